@@ -1,0 +1,15 @@
+// Asset paths are relative to one asset root and may not leave it.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+void setAssetRoot(std::string root);
+const std::string& assetRoot();
+// The full path of an asset, or nothing (and one log line) for an empty path, an absolute path
+// or one with a ".." component.
+std::optional<std::string> resolveAssetPath(std::string_view relative);
+
+}  // namespace engine
