@@ -1,0 +1,65 @@
+// Following the road: the stage number, the next stage's scene and the replacement.
+#include "shell/Road.h"
+
+#include <string>
+
+#include "engine/control/SceneControl.h"
+#include "engine/core/Log.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainScene.h"
+#include "shell/SelectionScene.h"
+
+namespace road {
+namespace {
+
+constexpr const char* names[] = {
+    "MainScene",          "LoadingScene",     "SelectionScene", "CarWashScene",
+    "BoxCollectingScene", "WashScene",        "DrierScene",     "ClotheswhiteDryScene",
+    "ClothesDryScene",    "IronScene",        "Packing2Scene",  "PackingScene",
+    "BoxPackingScene",    "BoxDeliveryScene",
+};
+
+void replaceWith(Stage stage, engine::Transition transition) {
+    engine::Scene* next = createScene(stage);
+    if (!next) return;
+    engine::SceneControl::instance().replaceScene(next, transition);
+}
+
+}  // namespace
+
+const char* stageName(Stage stage) {
+    return names[static_cast<int>(stage)];
+}
+
+// The one place a stage is wired onto the road: add its case when it is built.
+engine::Scene* createScene(Stage stage) {
+    switch (stage) {
+        case Stage::MainScene:
+            return MainScene::createScene();
+        case Stage::LoadingScene:
+            return LoadingScene::createScene();
+        case Stage::SelectionScene:
+            return SelectionScene::createScene();
+        default:
+            engine::log(engine::LogPriority::Warn, "road",
+                        std::string("'") + stageName(stage) + "' is not on the road yet; staying");
+            return nullptr;
+    }
+}
+
+void handOver(Stage from) {
+    for (const HandOver& step : handOvers) {
+        if (step.from != from) continue;
+        if (step.sceneNum != 0) LoadingScene::sceneNum = step.sceneNum;
+        replaceWith(step.to, step.transition);
+        return;
+    }
+}
+
+void openChapter(int sceneNum) {
+    for (const Chapter& chapter : chapters) {
+        if (chapter.sceneNum == sceneNum) replaceWith(chapter.first, chapter.transition);
+    }
+}
+
+}  // namespace road

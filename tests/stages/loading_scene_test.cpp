@@ -1,0 +1,216 @@
+// The loading scene: its layout draws, the tick and its exits, the hold, and the router.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Random.h"
+#include "shell/LoadingScene.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+// Stage number 0 opens no chapter, so the scene stays to be looked at after its router ran.
+constexpr int noChapter = 0;
+
+class LoadingSceneTest : public StageFixture {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        savedSceneNum = LoadingScene::sceneNum;
+        LoadingScene::sceneNum = noChapter;
+    }
+    void TearDown() override {
+        LoadingScene::sceneNum = savedSceneNum;
+        StageFixture::TearDown();
+    }
+
+    // The router has run once the tick is gone.
+    static bool routed(const LoadingScene* loading) { return !loading->isScheduled("changeTime"); }
+
+    // Frames of 1/60 s until the router has run (the loading scene must stay running).
+    int framesUntilRouted(const LoadingScene* loading) {
+        int n = 0;
+        while (!routed(loading) && n < 10000) {
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+
+    int savedSceneNum = 1;
+};
+
+TEST_F(LoadingSceneTest, SetUpAsksForAnInterstitialAndNoBanner) {
+    LoadingScene::currentTime = -3;  // left over from an earlier visit
+    auto* loading = start<LoadingScene>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(javaCallNames(), std::vector<std::string>{"requestNewInterstitial"});
+    EXPECT_FLOAT_EQ(LoadingScene::currentTime, 12.0f);
+    EXPECT_EQ(loading->barFill->getScaleX(), 0.0f);
+    EXPECT_TRUE(loading->isKeyboardEnabled());
+    EXPECT_TRUE(audio().log().empty());
+
+    pressBackKey();
+    EXPECT_EQ(javaCalls("showExitDialogue"), 1u);
+    EXPECT_EQ(logCount("You pressed back button"), 1u);
+}
+
+TEST_F(LoadingSceneTest, BackgroundAndBarAreTwoIndependentDraws) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 42u}) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        const int n = engine::randomInt(1, 6);
+        const int m = engine::randomInt(1, 6);
+        engine::seedRandom(seed);
+        engine::SceneControl::instance().end();
+        auto* loading = start<LoadingScene>();
+        EXPECT_EQ(loading->background->getPicturePath(),
+                  "loading scene/bg/" + std::to_string(n) + ".png");
+        EXPECT_EQ(loading->barFill->getPicturePath(),
+                  "loading scene/bar/" + std::to_string(m) + ".png");
+    }
+}
+
+TEST_F(LoadingSceneTest, TitlePulsesBetweenFullAndNinetyFivePercent) {
+    auto* loading = start<LoadingScene>();
+    float smallest = 1, largest = 0;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        smallest = std::min(smallest, loading->titleText->getScale());
+        largest = std::max(largest, loading->titleText->getScale());
+    }
+    EXPECT_NEAR(smallest, 0.95f, 0.001f);
+    EXPECT_FLOAT_EQ(largest, 1.0f);
+}
+
+// With the interstitial never closing: 1200 ticks with time left, then the router on the
+// 1201st, 12.01 s after the scene started running.
+TEST_F(LoadingSceneTest, NeverClosedRunsTwelveHundredTicksAndRoutesOnTheNext) {
+    auto* loading = start<LoadingScene>();
+    for (int tick = 1; tick <= 1200; ++tick) step(0.01f);
+    EXPECT_FALSE(routed(loading));
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1200u);
+    EXPECT_EQ(javaCalls("isInterstialClosed"), 1200u);
+    EXPECT_FLOAT_EQ(loading->barFill->getScaleX(), 0.9991658f);
+    EXPECT_LT(LoadingScene::currentTime, 0.0f);
+
+    step(0.01f);
+    EXPECT_TRUE(routed(loading));
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1200u);
+    EXPECT_FLOAT_EQ(loading->barFill->getScaleX(), 0.9991658f);
+
+    const auto names = javaCallNames();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], "requestNewInterstitial");
+    EXPECT_EQ(names[1], "showAdmobInterstitial");
+    EXPECT_EQ(names[2], "isInterstialClosed");
+}
+
+TEST_F(LoadingSceneTest, AtSixtyFramesASecondTheRouterRunsInTheFrameAfterTwelvePointZeroOne) {
+    auto* loading = start<LoadingScene>();
+    EXPECT_EQ(framesUntilRouted(loading), 721);  // 720.6 frames of 1/60 s
+}
+
+TEST_F(LoadingSceneTest, ClosedAtTheFirstTickRoutesAfterOneHundredthOfASecond) {
+    interstitialClosed = true;
+    auto* loading = start<LoadingScene>();
+    step(0.005f);
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 0u);
+    step(0.005f);
+    EXPECT_TRUE(routed(loading));
+    EXPECT_TRUE(loading->interstitialClosed);
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1u);
+    EXPECT_EQ(loading->barFill->getScaleX(), 0.0f);
+}
+
+TEST_F(LoadingSceneTest, WithoutTheAnswerTheFullTimeRuns) {
+    interstitialClosed = true;  // would close at once, but nobody can ask
+    withoutJavaMethod("isInterstialClosed");
+    auto* loading = start<LoadingScene>();
+    EXPECT_EQ(framesUntilRouted(loading), 721);
+    EXPECT_FALSE(loading->interstitialClosed);
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1200u);
+}
+
+TEST_F(LoadingSceneTest, AHeldFingerDelaysTheExitByExactlyTheTimeHeld) {
+    auto* loading = start<LoadingScene>();
+    advance(1);
+    const std::size_t shown = javaCalls("showAdmobInterstitial");
+    const float titleScale = loading->titleText->getScale();
+    down({300, 400});
+    EXPECT_TRUE(engine::SceneControl::instance().isPaused());
+    advance(5);
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), shown);
+    EXPECT_EQ(loading->titleText->getScale(), titleScale);
+    move({320, 420});
+    up({320, 420});
+    EXPECT_FALSE(engine::SceneControl::instance().isPaused());
+    EXPECT_EQ(framesUntilRouted(loading), 721 - 60);
+}
+
+TEST_F(LoadingSceneTest, TheFirstFingerLiftedLetsTheClockRunOn) {
+    auto* loading = start<LoadingScene>();
+    down({100, 100}, 1);
+    down({800, 500}, 2);
+    advance(1);
+    up({100, 100}, 1);
+    EXPECT_FALSE(engine::SceneControl::instance().isPaused());
+    advance(1);
+    EXPECT_GT(javaCalls("showAdmobInterstitial"), 90u);
+    up({800, 500}, 2);
+    EXPECT_EQ(framesUntilRouted(loading), 721 - 60);
+}
+
+TEST_F(LoadingSceneTest, ACancelledTouchLeavesTheSceneFrozenUntilATouchEnds) {
+    auto* loading = start<LoadingScene>();
+    advance(1);
+    down({480, 320});
+    cancel({480, 320});
+    const std::size_t shown = javaCalls("showAdmobInterstitial");
+    advance(20);
+    EXPECT_TRUE(engine::SceneControl::instance().isPaused());
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), shown);
+    EXPECT_FALSE(routed(loading));
+    tap({480, 320});
+    EXPECT_EQ(framesUntilRouted(loading), 721 - 60);
+}
+
+// The router's four tests: 1 opens the character choice at once; 2, 3 and 4 cross-fade into
+// their chapters; any other number changes nothing.
+TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
+    struct Case {
+        int sceneNum;
+        const char* stage;
+        engine::TransitionKind transition;
+    } cases[] = {
+        {1, "SelectionScene", engine::TransitionKind::None},
+        {2, "WashScene", engine::TransitionKind::CrossFade},
+        {3, "IronScene", engine::TransitionKind::CrossFade},
+        {4, "BoxDeliveryScene", engine::TransitionKind::CrossFade},
+        {0, "LoadingScene", engine::TransitionKind::None},
+        {5, "LoadingScene", engine::TransitionKind::None},
+    };
+    auto& control = engine::SceneControl::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneNum);
+        control.end();
+        LoadingScene::sceneNum = c.sceneNum;
+        auto* loading = start<LoadingScene>();
+        frames(1);
+        loading->goToNextScene();
+        frames(1);
+        if (logCount(std::string("'") + c.stage + "' is not on the road yet; staying")) {
+            EXPECT_EQ(runningStageName(), "LoadingScene");
+            continue;  // wired by the issue that builds that stage
+        }
+        const bool fading = c.transition != engine::TransitionKind::None;
+        EXPECT_EQ(control.isInTransition(), fading);
+        engine::Scene* next = fading ? control.getIncomingScene() : control.getRunningScene();
+        ASSERT_NE(next, nullptr);
+        ASSERT_GT(next->getChildrenCount(), 0u);
+        EXPECT_STREQ(next->getChildren().front()->className(), c.stage);
+        EXPECT_EQ(LoadingScene::sceneNum, c.sceneNum);
+    }
+}
+
+}  // namespace

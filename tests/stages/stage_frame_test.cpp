@@ -1,0 +1,286 @@
+// The stage base: the zero start, the opening's listener, the scene services, the Java calls
+// and the button pattern, seen through small stages of our own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/media/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "shell/JavaCalls.h"
+#include "shell/LoadingScene.h"
+#include "shell/StageLayer.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+// A stage with members of every kind its set-up leaves alone, one of them without an
+// initialiser; the first touch records what they read.
+class ProbeStage : public StageLayer {
+  public:
+    SUDSBURY_STAGE(ProbeStage)
+
+    bool onTouchBegan(engine::Touch*, engine::Event*) override {
+        if (touches++ == 0) {
+            zeroAtFirstTouch = !sprite && counter == 0 && phase == 0.0f && noInitialiser == 0;
+            for (bool flag : picked) zeroAtFirstTouch = zeroAtFirstTouch && !flag;
+        }
+        return true;
+    }
+    void menuNextBack(engine::Ref* sender) {
+        playButtonPress();
+        senders.push_back(sender);
+    }
+
+    engine::ImageMenuItem* button = nullptr;
+    engine::Sprite* sprite = nullptr;
+    bool picked[12]{};
+    int counter = 0;
+    float phase = 0;
+    int noInitialiser;
+    int touches = 0;
+    bool zeroAtFirstTouch = false;
+    std::vector<engine::Ref*> senders;
+
+  private:
+    bool buildStage() override {
+        button = engine::ImageMenuItem::create("test/button.png", "test/button.png",
+                                               [this](engine::Ref* s) { menuNextBack(s); });
+        button->setPosition(200, 150);
+        addChild(engine::Menu::create({button}), 20);
+        return true;
+    }
+};
+
+class FailingStage : public StageLayer {
+  public:
+    SUDSBURY_STAGE(FailingStage)
+
+  private:
+    bool buildStage() override {
+        addChild(engine::Sprite::create("test/button.png"));
+        return false;
+    }
+};
+
+void addPicture(const std::string& path, int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4, 200);
+    engine::TextureCache::instance().addTexture(
+        path, engine::Texture::create(width, height, std::move(pixels), path));
+}
+
+// A full-screen layer below the stage that counts the touches it is offered.
+struct Probe {
+    engine::Layer* layer = nullptr;
+    int began = 0;
+
+    void addTo(engine::Scene* scene) {
+        layer = engine::Layer::create();
+        auto* listener = engine::TouchListener::create();
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++began;
+            return true;
+        };
+        engine::SceneControl::instance()
+            .getEventDispatcher()
+            .addEventListenerWithSceneGraphPriority(listener, layer);
+        scene->addChild(layer);
+    }
+};
+
+class StageFrameTest : public StageFixture {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        addPicture("test/button.png", 80, 60);
+        addPicture("test/small.png", 10, 20);
+        addPicture("test/large.png", 30, 40);
+    }
+
+    int particleSystems(engine::Node* layer) const {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren()) {
+            n += std::string(child->className()) == "ParticleSystem";
+        }
+        return n;
+    }
+};
+
+TEST_F(StageFrameTest, MembersTheSetUpLeavesAloneReadZeroAtTheFirstTouch) {
+    auto* stage = start<ProbeStage>();
+    ASSERT_NE(stage, nullptr);
+    advance(0.1f);
+    tap(500, 500);
+    EXPECT_EQ(stage->touches, 1);
+    EXPECT_TRUE(stage->zeroAtFirstTouch);
+}
+
+TEST_F(StageFrameTest, OpeningRegistersListenerBackKeyAndBanner) {
+    auto* stage = start<ProbeStage>();
+    EXPECT_FLOAT_EQ(stage->visibleSize.width, 960);
+    EXPECT_FLOAT_EQ(stage->visibleSize.height, 640);
+    EXPECT_TRUE(stage->isKeyboardEnabled());
+    EXPECT_EQ(javaCallNames(), std::vector<std::string>{"showAddBanner"});
+    EXPECT_STREQ(stage->className(), "ProbeStage");
+}
+
+// A usual stage swallows what it claims; the loading scene lets it through.
+TEST_F(StageFrameTest, OnlyTheLoadingSceneLetsAClaimedTouchThrough) {
+    struct Case {
+        const char* name;
+        engine::Layer* (*make)();
+        int probeBegan;
+    } cases[] = {
+        {"usual stage", [] { return static_cast<engine::Layer*>(ProbeStage::create()); }, 0},
+        {"loading scene", [] { return static_cast<engine::Layer*>(LoadingScene::create()); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneControl::instance().end();
+        Probe probe;
+        engine::Scene* scene = engine::Scene::create();
+        probe.addTo(scene);
+        scene->addChild(c.make());
+        run(scene);
+        advance(0.1f);
+        down({480, 320});
+        up({480, 320});
+        EXPECT_EQ(probe.began, c.probeBegan);
+    }
+}
+
+TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
+    auto* stage = start<ProbeStage>();
+    const int before = particleSystems(stage);
+    stage->showParitcles();
+    EXPECT_EQ(particleSystems(stage), before + 4);
+    std::vector<std::string> sources;
+    for (engine::Node* child : stage->getChildren()) {
+        auto* burst = dynamic_cast<engine::ParticleSystem*>(child);
+        if (!burst) continue;
+        sources.push_back(burst->getSourcePath());
+        EXPECT_EQ(burst->getPosition(), engine::Vec2(480, 320));
+        EXPECT_EQ(burst->getLocalZOrder(), 30);
+    }
+    EXPECT_EQ(sources,
+              (std::vector<std::string>{"Sounds/fW_Green.plist", "Sounds/fW_Red.plist",
+                                        "Sounds/fW_Yellow.plist", "Sounds/fW_Blue.plist"}));
+    advance(1);
+    stage->showParitcles();
+    EXPECT_EQ(particleSystems(stage), before + 8);
+    EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 2u);
+}
+
+TEST_F(StageFrameTest, EveryReleasedKeyIsLoggedAndOnlyTheBackKeyAsksForTheDialogue) {
+    start<ProbeStage>();
+    advance(0.1f);
+    const unsigned lookups = engine::JavaBridge::instance().lookupCount();
+    for (engine::KeyCode key : {engine::KeyCode::Back, engine::KeyCode::Space,
+                                engine::KeyCode::Back, engine::KeyCode::Enter}) {
+        releaseKey(key);
+    }
+    EXPECT_EQ(logCount("You pressed back button"), 4u);
+    EXPECT_EQ(javaCalls("showExitDialogue"), 2u);
+    // Each call looks its method up afresh.
+    EXPECT_EQ(engine::JavaBridge::instance().lookupCount(), lookups + 2);
+}
+
+TEST_F(StageFrameTest, WithoutTheAppActivityEveryCallIsSkippedAndNothingLeaks) {
+    withoutAppActivity();
+    start<ProbeStage>();
+    advance(0.1f);
+    pressBackKey();
+    java::requestNewInterstitial();
+    java::showAdmobInterstitial();
+    EXPECT_EQ(java::isInterstialClosed(), std::nullopt);
+    EXPECT_TRUE(javaLog().empty());
+    EXPECT_EQ(logCount("You pressed back button"), 1u);
+    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+}
+
+TEST_F(StageFrameTest, EveryCallReleasesItsReferences) {
+    interstitialClosed = true;
+    auto* stage = start<ProbeStage>();
+    java::requestNewInterstitial();
+    java::showAdmobInterstitial();
+    EXPECT_EQ(java::isInterstialClosed(), true);
+    stage->openURL("https://play.example.org/store/apps/details?id=org.sudsbury.game");
+    ASSERT_EQ(javaCalls("openURL"), 1u);
+    const auto& call = javaLog().back();
+    EXPECT_EQ(call.classPath, SUDSBURY_ENGINE_ACTIVITY_CLASS);
+    ASSERT_EQ(call.args.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(call.args[0]),
+              "https://play.example.org/store/apps/details?id=org.sudsbury.game");
+    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+}
+
+TEST_F(StageFrameTest, OpenUrlWithoutTheEngineActivityDoesNothing) {
+    withoutJavaMethod("openURL");
+    auto* stage = start<ProbeStage>();
+    stage->openURL("https://play.example.org/");
+    EXPECT_EQ(javaCalls("openURL"), 0u);
+    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+}
+
+TEST_F(StageFrameTest, ChangetextureResizesOnlyForAPictureThatLoads) {
+    auto* stage = start<ProbeStage>();
+    auto* sprite = engine::Sprite::create("test/small.png");
+    stage->addChild(sprite);
+    engine::Texture* small = sprite->getTexture();
+
+    stage->changetexture(sprite, "test/small.png");
+    EXPECT_EQ(sprite->getTexture(), small);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(10, 20));
+
+    stage->changetexture(sprite, "test/large.png");
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 40));
+    EXPECT_EQ(sprite->getPicturePath(), "test/large.png");
+
+    stage->changetexture(sprite, "test/not there.png");
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 40));
+    EXPECT_EQ(sprite->getPicturePath(), "test/large.png");
+}
+
+TEST_F(StageFrameTest, AButtonStopsEveryEffectBeforeItsSoundAndLeavesTheMusic) {
+    auto* stage = start<ProbeStage>();
+    advance(0.1f);
+    engine::Audio::instance().playBackgroundMusic("Sounds/bg.mp3", true);
+    engine::EffectId water = engine::Audio::instance().playEffect("Sounds/water.mp3", true);
+    audio().clear();
+
+    press(stage->button);
+
+    ASSERT_EQ(stage->senders, std::vector<engine::Ref*>{stage->button});
+    const auto& log = audio().log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, engine::RecordingAudio::Entry::Kind::StopAll);
+    EXPECT_EQ(log[1].kind, engine::RecordingAudio::Entry::Kind::Effect);
+    EXPECT_EQ(log[1].path, "Sounds/button_press 2.mp3");
+    EXPECT_FALSE(log[1].loop);
+    EXPECT_FALSE(audio().isEffectPlaying(water));
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+}
+
+// A stage whose set-up fails gives no stage and no scene; replacing with that is ignored, so
+// the running stage carries on.
+TEST_F(StageFrameTest, AFailedSetUpGivesNoSceneAndLeavesNothingBehind) {
+    auto* running = start<ProbeStage>();
+    advance(0.1f);
+    const std::size_t listeners =
+        engine::SceneControl::instance().getEventDispatcher().listenerCount();
+    const std::size_t live = engine::Ref::liveCount();
+
+    EXPECT_EQ(FailingStage::create(), nullptr);
+    engine::SceneControl::instance().replaceScene(FailingStage::createScene());
+    advance(0.1f);
+    engine::AutoreleasePool::instance().drain();
+
+    EXPECT_EQ(engine::Ref::liveCount(), live);
+    EXPECT_EQ(engine::SceneControl::instance().getEventDispatcher().listenerCount(), listeners);
+    EXPECT_EQ(stage<ProbeStage>(), running);
+    tap(500, 500);
+    EXPECT_EQ(running->touches, 1);
+}
+
+}  // namespace
