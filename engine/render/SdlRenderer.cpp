@@ -1,0 +1,332 @@
+// SDL drawing: design coordinates mapped over the whole output (exact fit, y up), textures
+// uploaded once per renderer, transitions composited from two render targets.
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/control/Transition.h"
+#include "engine/core/Log.h"
+#include "engine/media/Texture.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// One texture's copies, one per renderer that drew it; owned by the Texture.
+struct SdlRenderer::Handle {
+    std::vector<std::pair<SdlRenderer*, SDL_Texture*>> copies;
+
+    static void release(void* h) {
+        auto* handle = static_cast<Handle*>(h);
+        for (auto& [owner, texture] : handle->copies) {
+            owner->forget(handle);
+            SDL_DestroyTexture(texture);
+        }
+        delete handle;
+    }
+};
+
+namespace {
+
+constexpr int kFadeUpBands = 16;
+constexpr float kFadeUpSoftness = 0.35f;
+
+SDL_BlendFactor sdlFactor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcColor:
+            return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// What a renderer without custom modes can do: anything that adds onto the destination is
+// additive, everything else is normal alpha blending.
+SDL_BlendMode standardMode(BlendFunc blend) {
+    return blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool isStandard(BlendFunc blend) {
+    return blend == BlendFunc::alphaBlend() || blend == BlendFunc::additive();
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s, Size designSize, bool sw)
+    : renderer(r), surface(s), design(designSize), software(sw) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size designSize,
+                                                    bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        log(std::string("render: cannot create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    log(std::string("render: drawing with SDL's '") + info.name + "' renderer");
+    bool sw = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, designSize, sw));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, Size designSize) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        log(std::string("render: cannot create an offscreen surface: ") + SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, designSize, true));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (Handle* handle : handles) {
+        auto& copies = handle->copies;
+        for (auto it = copies.begin(); it != copies.end();)
+            if (it->first == this) {
+                SDL_DestroyTexture(it->second);
+                it = copies.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    for (SDL_Texture* t : targets)
+        if (t) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderer::beginFrame() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::endFrame() {
+    if (!pendingScreenshot.empty()) {
+        saveScreenshot(pendingScreenshot);
+        pendingScreenshot.clear();
+    }
+    if (!surface) SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+    auto* handle = static_cast<Handle*>(texture.rendererHandle());
+    if (handle)
+        for (auto& [owner, copy] : handle->copies)
+            if (owner == this) return copy;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          texture.width(), texture.height());
+    if (!copy) {
+        log("render: cannot upload '" + texture.sourcePath() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(copy, nullptr, texture.pixels().data(), texture.width() * 4);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    if (!handle) {
+        handle = new Handle;
+        texture.setRendererHandle(handle, &Handle::release);
+    }
+    handle->copies.emplace_back(this, copy);
+    handles.insert(handle);
+    return copy;
+}
+
+int SdlRenderer::blendModeFor(BlendFunc blend) {
+    if (isStandard(blend) || !customBlendWorks) return standardMode(blend);
+    // The alpha channel composes as "over" so render targets keep a sensible coverage.
+    return SDL_ComposeCustomBlendMode(sdlFactor(blend.src), sdlFactor(blend.dst),
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendFunc blend) {
+    if (vertices.empty()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        if (texture->width() <= 0 || texture->height() <= 0) return;
+        sdlTexture = textureFor(*texture);
+        if (!sdlTexture) return;
+    }
+    auto mode = SDL_BlendMode(blendModeFor(blend));
+    int set = sdlTexture ? SDL_SetTextureBlendMode(sdlTexture, mode)
+                         : SDL_SetRenderDrawBlendMode(renderer, mode);
+    if (set != 0 && !isStandard(blend)) {
+        customBlendWorks = false;
+        mode = standardMode(blend);
+        if (sdlTexture)
+            SDL_SetTextureBlendMode(sdlTexture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+    }
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (SDL_GetRenderTarget(renderer)) w = targetWidth, h = targetHeight;
+    const float sx = float(w) / design.width, sy = float(h) / design.height;
+    scratchXY.resize(vertices.size() * 2);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        scratchXY[2 * i] = vertices[i].position.x * sx;
+        scratchXY[2 * i + 1] = (design.height - vertices[i].position.y) * sy;
+    }
+    const Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer, sdlTexture, scratchXY.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                          reinterpret_cast<const float*>(&first.uv), sizeof(Vertex),
+                          int(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                          int(indices.size()), sizeof(int));
+}
+
+SDL_Texture* SdlRenderer::target(int index) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w != targetWidth || h != targetHeight) {
+        for (SDL_Texture*& t : targets)
+            if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+        targetWidth = w;
+        targetHeight = h;
+    }
+    if (!targets[index]) {
+        targets[index] =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!targets[index])
+            log(std::string("render: cannot make a transition target: ") + SDL_GetError());
+    }
+    return targets[index];
+}
+
+void SdlRenderer::drawSceneInto(Scene* scene, SDL_Texture* texture) {
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer);
+    if (scene) drawScene(*scene);
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* outgoing,
+                                 Scene* incoming) {
+    progress = std::clamp(progress, 0.0f, 1.0f);
+    if (kind == TransitionKind::None || !outgoing || !incoming ||
+        !SDL_RenderTargetSupported(renderer)) {
+        Renderer::drawTransition(kind, progress, outgoing, incoming);
+        return;
+    }
+    SDL_Texture* out = target(0);
+    SDL_Texture* in = target(1);
+    if (!out || !in) {
+        Renderer::drawTransition(kind, progress, outgoing, incoming);
+        return;
+    }
+    drawSceneInto(outgoing, out);
+    drawSceneInto(incoming, in);
+    composite(kind, progress, out, in);
+}
+
+void SdlRenderer::composite(TransitionKind kind, float progress, SDL_Texture* out,
+                            SDL_Texture* in) {
+    const int w = targetWidth, h = targetHeight;
+    SDL_SetTextureBlendMode(in, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(in, 255);
+    SDL_RenderCopy(renderer, in, nullptr, nullptr);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    switch (kind) {
+        case TransitionKind::CrossFade:
+            SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - progress) * 255)));
+            SDL_RenderCopy(renderer, out, nullptr, nullptr);
+            break;
+        case TransitionKind::VerticalProgress: {
+            // What is left of the old scene shrinks towards the bottom edge.
+            int rows = int(std::lround((1 - progress) * h));
+            SDL_Rect part{0, h - rows, w, rows};
+            SDL_SetTextureAlphaMod(out, 255);
+            if (rows > 0) SDL_RenderCopy(renderer, out, &part, &part);
+            break;
+        }
+        case TransitionKind::FadeUp:
+            for (int band = 0; band < kFadeUpBands; ++band) {
+                float bottom = float(band) / kFadeUpBands;
+                float faded = std::clamp(
+                    (progress * (1 + kFadeUpSoftness) - bottom) / kFadeUpSoftness, 0.0f, 1.0f);
+                int top = h - (band + 1) * h / kFadeUpBands, base = h - band * h / kFadeUpBands;
+                SDL_Rect part{0, top, w, base - top};
+                SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - faded) * 255)));
+                if (faded < 1) SDL_RenderCopy(renderer, out, &part, &part);
+            }
+            break;
+        case TransitionKind::None:
+            break;
+    }
+    SDL_SetTextureAlphaMod(out, 255);
+}
+
+std::vector<std::uint8_t> SdlRenderer::readPixels() const {
+    int w = outputWidth(), h = outputHeight();
+    std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+Color4B SdlRenderer::pixelAt(int x, int y) const {
+    SDL_Rect one{x, y, 1, 1};
+    std::uint8_t p[4] = {};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) const {
+    int w = outputWidth(), h = outputHeight();
+    std::vector<std::uint8_t> pixels = readPixels();
+    // A screenshot shows the screen, which has no transparency.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    SDL_Surface* shot = pixels.empty()
+                            ? nullptr
+                            : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                                 SDL_PIXELFORMAT_RGBA32);
+    bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) log("render: cannot save the screenshot '" + path + "': " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The SDL backend: draws triangles with SDL_RenderGeometry into a window or an offscreen surface.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+  public:
+    // Draws into the window (which the caller keeps alive longer than the renderer); null when
+    // SDL cannot make a renderer for it (one log line).
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, Size designSize,
+                                                  bool vsync = false);
+    // A software surface of width × height pixels; needs no display.
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height, Size designSize);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame() override;
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendFunc blend) override;
+    // Presents the window (after saving a requested screenshot).
+    void endFrame() override;
+    void drawTransition(TransitionKind kind, float progress, Scene* outgoing,
+                        Scene* incoming) override;
+
+    void setClearColor(Color4B c) { clearColor = c; }
+    // The design area that is stretched over the whole output.
+    void setDesignSize(Size size) { design = size; }
+    Size designSize() const { return design; }
+    // Pixels of the output, origin top left.
+    int outputWidth() const;
+    int outputHeight() const;
+    // Reads what has been drawn so far in this frame (offscreen: also after endFrame).
+    Color4B pixelAt(int x, int y) const;
+    std::vector<std::uint8_t> readPixels() const;  // RGBA rows top to bottom
+    bool saveScreenshot(const std::string& path) const;
+    // Saved at the end of the next frame, before the window shows it.
+    void requestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
+    bool isSoftware() const { return software; }
+    SDL_Renderer* sdlRenderer() const { return renderer; }
+    // How many textures this renderer holds copies of.
+    std::size_t textureCount() const { return handles.size(); }
+
+    struct Handle;  // a texture's per-renderer copies
+
+  private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
+    SDL_Texture* textureFor(const Texture& texture);
+    int blendModeFor(BlendFunc blend);
+    SDL_Texture* target(int index);
+    void drawSceneInto(Scene* scene, SDL_Texture* texture);
+    void composite(TransitionKind kind, float progress, SDL_Texture* outgoing,
+                   SDL_Texture* incoming);
+    void forget(Handle* handle) { handles.erase(handle); }
+
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // owned when offscreen
+    Size design;
+    bool software = false;
+    bool customBlendWorks = true;
+    Color4B clearColor{0, 0, 0, 255};
+    std::unordered_set<Handle*> handles;
+    SDL_Texture* targets[2] = {nullptr, nullptr};
+    int targetWidth = 0, targetHeight = 0;
+    std::vector<float> scratchXY;
+    std::string pendingScreenshot;
+};
+
+}  // namespace engine

@@ -1,0 +1,429 @@
+// Start-up order, the frame loop (real or virtual clock), and SDL events turned into the
+// engine's touches, keys and background/foreground calls.
+#include "host/desktop/Host.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/control/Application.h"
+#include "engine/control/GLView.h"
+#include "engine/control/SceneControl.h"
+#include "engine/core/AssetPath.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/media/Audio.h"
+#include "engine/media/FontCache.h"
+#include "engine/media/SdlAudio.h"
+#include "engine/media/TextureCache.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "host/desktop/AssetFinder.h"
+#include "host/desktop/SceneDump.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60;
+
+engine::SceneControl& control() {
+    return engine::SceneControl::instance();
+}
+
+void applyContextAttributes() {
+    engine::ContextAttributes a = engine::GLView::getContextAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencilBits);
+}
+
+std::optional<std::string> readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::KeyCode keyCodeFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return engine::KeyCode::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return engine::KeyCode::Enter;
+        case SDLK_SPACE:
+            return engine::KeyCode::Space;
+        default:
+            return engine::KeyCode::Other;
+    }
+}
+
+// Mouse is touch 0; fingers follow, so a finger never shares an id with the mouse.
+std::intptr_t fingerTouchId(SDL_FingerID finger) {
+    return std::intptr_t(finger) + 1;
+}
+
+}  // namespace
+
+// The exit confirm runs on its own thread so the game's clock goes on while it is open.
+struct Host::Dialogue {
+    std::atomic<bool> open{false};
+    std::atomic<bool> quitChosen{false};
+};
+
+Host::Host(Options o) : options(std::move(o)), dialogue(std::make_shared<Dialogue>()) {}
+
+Host::~Host() {
+    finish();
+}
+
+int Host::run() {
+    if (!prepare() || !launch()) {
+        finish();
+        return 1;
+    }
+    if (options.headless)
+        playHeadless();
+    else
+        playWindowed();
+    if (!options.dump.empty()) dump(options.dump);
+    if (!options.screenshot.empty()) finalScreenshot(options.screenshot);
+    finish();
+    return failed ? 1 : 0;
+}
+
+bool Host::prepare() {
+    AssetLocation assets = findAssets(defaultAssetSearch(options.assets));
+    if (!assets.root) {
+        std::fprintf(stderr, "sudsbury: no asset folder found (one holding %s). Looked in:\n",
+                     kAssetMarker);
+        for (const std::string& dir : assets.looked) std::fprintf(stderr, "  %s\n", dir.c_str());
+        std::fprintf(stderr, "Give the folder with --assets DIR or SUDSBURY_ASSETS.\n");
+        return false;
+    }
+    engine::setAssetRoot(*assets.root);
+    if (options.seed) engine::seedRandom(*options.seed);
+
+    if (!options.script.empty()) {
+        auto text = readText(options.script);
+        Script script = text ? parseScript(*text) : Script{{}, "cannot read the file"};
+        if (!script.ok()) {
+            std::fprintf(stderr, "sudsbury: script '%s': %s\n", options.script.c_str(),
+                         script.error.c_str());
+            return false;
+        }
+        player.emplace(std::move(script.commands), *this);
+    }
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        std::fprintf(stderr, "sudsbury: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+    // Headless runs are faster than real time; their sound would be noise, so they stay silent.
+    if (!options.headless) engine::Audio::install(std::make_unique<engine::SdlAudio>());
+
+    JavaSide::Hooks hooks;
+    hooks.exitDialogue = [this] { askToQuit(); };
+    hooks.openLink = [this](const std::string& url) {
+        if (options.headless) {
+            engine::log("host: headless, not opening '" + url + "'");
+            return true;
+        }
+        return SDL_OpenURL(url.c_str()) == 0;
+    };
+    hooks.clock = [] { return control().elapsedTime(); };
+    java = std::make_unique<JavaSide>(options.interstitial, std::move(hooks));
+    return true;
+}
+
+bool Host::openWindow() {
+    applyContextAttributes();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Sudsbury", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight, flags);
+    if (!window) {
+        std::fprintf(stderr, "sudsbury: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer = engine::SdlRenderer::forWindow(window, engine::Size(960, 640));
+    return renderer != nullptr;
+}
+
+bool Host::launch() {
+    engine::runLibraryLoadHook(nullptr);
+    engine::Application* app = engine::Application::instance();
+    if (!app) {
+        std::fprintf(stderr, "sudsbury: the game did not create its application object\n");
+        return false;
+    }
+    app->initGLContextAttrs();
+    if (options.headless)
+        renderer = engine::SdlRenderer::offscreen(options.windowWidth, options.windowHeight,
+                                                  engine::Size(960, 640));
+    else if (!openWindow())
+        return false;
+    if (!renderer) return false;
+    control().setRenderer(renderer.get());
+    if (control().getOpenGLView()) updateFrameSize();
+    if (!app->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "sudsbury: the game's launch failed\n");
+        return false;
+    }
+    engine::GLView* view = control().getOpenGLView();
+    if (!view) {
+        view = engine::GLView::create("Sudsbury");
+        control().setOpenGLView(view);
+    }
+    renderer->setDesignSize(view->getDesignResolutionSize());
+    updateFrameSize();
+    if (window) {
+        SDL_SetWindowTitle(window, view->getViewName().c_str());
+        SDL_ShowWindow(window);
+    }
+    return true;
+}
+
+void Host::updateFrameSize() {
+    engine::GLView* view = control().getOpenGLView();
+    if (!view || !renderer) return;
+    float w = float(renderer->outputWidth()), h = float(renderer->outputHeight());
+    engine::Size before = view->getFrameSize();
+    view->setFrameSize(w, h);
+    if (before != engine::Size(w, h) && engine::Application::instance())
+        engine::Application::instance()->applicationScreenSizeChanged(int(w), int(h));
+}
+
+bool Host::limitReached(long frames, double seconds) const {
+    if (options.frames) return frames >= *options.frames;
+    if (options.seconds) return seconds >= *options.seconds - 1e-9;
+    return false;
+}
+
+void Host::playHeadless() {
+    const bool limited = options.frames || options.seconds;
+    long frames = 0;
+    double seconds = 0;
+    while (!quit) {
+        if (player) player->advance(frames == 0 ? 0.0f : float(kHeadlessStep));
+        control().mainLoop(float(kHeadlessStep));
+        ++frames;
+        seconds = frames * kHeadlessStep;
+        if (limited ? limitReached(frames, seconds) : (!player || player->finished())) break;
+    }
+}
+
+void Host::playWindowed() {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto last = start, next = start;
+    long frames = 0;
+    while (!quit) {
+        pollEvents();
+        if (quit) break;
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (player) player->advance(frames == 0 ? 0.0f : dt);
+        control().mainLoop(dt);
+        ++frames;
+        if (limitReached(frames, std::chrono::duration<double>(clock::now() - start).count()))
+            break;
+        if (player && player->finished() && !options.frames && !options.seconds) break;
+        if (dialogue->quitChosen) break;
+        auto interval = std::chrono::duration_cast<clock::duration>(
+            std::chrono::duration<double>(control().getAnimationInterval()));
+        next += interval;
+        // After a stall, pace from now instead of racing to catch up.
+        if (next < clock::now() - interval) next = clock::now();
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Host::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void Host::handle(const SDL_Event& e) {
+    engine::GLView* view = control().getOpenGLView();
+    auto toFrame = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return engine::Vec2(float(x) * renderer->outputWidth() / float(std::max(ww, 1)),
+                            float(y) * renderer->outputHeight() / float(std::max(wh, 1)));
+    };
+    auto fingerToFrame = [&](const SDL_TouchFingerEvent& f) {
+        return engine::Vec2(f.x * renderer->outputWidth(), f.y * renderer->outputHeight());
+    };
+    using engine::TouchPhase;
+    switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            toBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            toForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    toBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    toForeground();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateFrameSize();
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (view && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown = true;
+                view->handleTouch(TouchPhase::Began, 0, toFrame(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (view && mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                view->handleTouch(TouchPhase::Moved, 0, toFrame(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (view && mouseDown && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown = false;
+                view->handleTouch(TouchPhase::Ended, 0, toFrame(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (view)
+                view->handleTouch(TouchPhase::Began, fingerTouchId(e.tfinger.fingerId),
+                                  fingerToFrame(e.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (view)
+                view->handleTouch(TouchPhase::Moved, fingerTouchId(e.tfinger.fingerId),
+                                  fingerToFrame(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (view)
+                view->handleTouch(TouchPhase::Ended, fingerTouchId(e.tfinger.fingerId),
+                                  fingerToFrame(e.tfinger));
+            break;
+        case SDL_KEYUP:
+            if (view && !e.key.repeat) view->handleKeyReleased(keyCodeFor(e.key.keysym.sym));
+            break;
+    }
+}
+
+void Host::toBackground() {
+    if (inBackground) return;
+    inBackground = true;
+    if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+}
+
+void Host::toForeground() {
+    if (!inBackground) return;
+    inBackground = false;
+    if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+}
+
+void Host::askToQuit() {
+    if (options.headless) {
+        engine::log("host: exit dialogue asked for; headless runs keep playing");
+        return;
+    }
+    if (dialogue->open.exchange(true)) return;  // one confirm at a time
+    std::thread([state = dialogue, window = window] {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+        };
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                               window,
+                               "Sudsbury",
+                               "Do you want to stop playing?",
+                               2,
+                               buttons,
+                               nullptr};
+        int chosen = 0;
+        if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1) state->quitChosen = true;
+        state->open = false;
+    }).detach();
+}
+
+void Host::touch(engine::TouchPhase phase, std::intptr_t id, engine::Vec2 p) {
+    engine::GLView* view = control().getOpenGLView();
+    if (!view) return;
+    engine::Size frame = view->getFrameSize(), design = view->getDesignResolutionSize();
+    view->handleTouch(phase, id,
+                      engine::Vec2(p.x / design.width * frame.width,
+                                   (design.height - p.y) / design.height * frame.height));
+}
+
+void Host::backKey() {
+    if (engine::GLView* view = control().getOpenGLView())
+        view->handleKeyReleased(engine::KeyCode::Back);
+}
+
+void Host::screenshot(const std::string& file) {
+    if (!renderer) return;
+    // A window's picture is only readable before it is shown, so it is taken on the next frame;
+    // the offscreen surface still holds the last frame.
+    if (window)
+        renderer->requestScreenshot(file);
+    else if (!renderer->saveScreenshot(file))
+        failed = true;
+}
+
+void Host::finalScreenshot(const std::string& file) {
+    if (!renderer || !window) return screenshot(file);
+    renderer->requestScreenshot(file);
+    renderer->beginFrame();
+    if (engine::Scene* scene = control().getRunningScene()) renderer->drawScene(*scene);
+    renderer->endFrame();
+}
+
+void Host::dump(const std::string& file) {
+    if (!writeDump(control().getRunningScene(), file)) failed = true;
+}
+
+void Host::finish() {
+    if (!sdlStarted) return;
+    sdlStarted = false;
+    control().end();
+    control().setRenderer(nullptr);
+    java.reset();
+    engine::Audio::install(std::make_unique<engine::RecordingAudio>());
+    engine::FontCache::instance().removeAll();
+    renderer.reset();
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    SDL_Quit();
+}
+
+int runMain(int argc, char** argv) {
+    ParsedOptions parsed = parseOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    Host host(std::move(*parsed.options));
+    return host.run();
+}
+
+}  // namespace desktop

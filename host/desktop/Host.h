@@ -1,0 +1,70 @@
+// The desktop host: the platform's part around the game (window, input, clock, Java side).
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/desktop/JavaSide.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/Script.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace desktop {
+
+class Host : public ScriptTarget {
+  public:
+    explicit Host(Options options);
+    ~Host() override;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Launches the game and plays it until the window closes or a limit is reached; the
+    // process's exit code.
+    int run();
+
+    void touch(engine::TouchPhase phase, std::intptr_t id, engine::Vec2 designPoint) override;
+    void backKey() override;
+    void screenshot(const std::string& file) override;
+    void dump(const std::string& file) override;
+
+  private:
+    struct Dialogue;
+
+    bool prepare();
+    bool openWindow();
+    bool launch();
+    void playHeadless();
+    void playWindowed();
+    bool limitReached(long frames, double seconds) const;
+    void pollEvents();
+    void handle(const SDL_Event& event);
+    void toBackground();
+    void toForeground();
+    void updateFrameSize();
+    void askToQuit();
+    void finalScreenshot(const std::string& file);
+    void finish();
+
+    Options options;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<JavaSide> java;
+    std::optional<ScriptPlayer> player;
+    std::shared_ptr<Dialogue> dialogue;
+    bool quit = false;
+    bool inBackground = false;
+    bool mouseDown = false;
+    bool failed = false;
+    bool sdlStarted = false;
+};
+
+// Parses the command line and runs the host.
+int runMain(int argc, char** argv);
+
+}  // namespace desktop
