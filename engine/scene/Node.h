@@ -14,7 +14,7 @@ class Action;
 class Renderer;
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();  // autoreleased; null only if init fails
     ~Node() override;
 
@@ -116,6 +116,8 @@ public:
     // Pauses or resumes this node's actions, timers and listeners.
     void pause();
     void resume();
+    // True until the node is entered, and after pause() or onExit().
+    bool isPaused() const { return paused; }
 
     // Drawing: visit walks the tree in drawing order; draw paints this node alone.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld,
@@ -125,10 +127,10 @@ public:
     // A short class name for dumps and logs ("Node", "Sprite", ...).
     virtual const char* className() const { return "Node"; }
 
-protected:
+  protected:
     Node();
 
-private:
+  private:
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, bool cleanup);
 
@@ -140,6 +142,7 @@ private:
     bool visible = true;
     bool ignoreAnchor = false;
     bool running = false;
+    bool paused = true;
     int localZOrder = 0;
     std::uint32_t orderOfArrival = 0;
     int tag = -1;
