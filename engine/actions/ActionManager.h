@@ -8,7 +8,7 @@ class Action;
 class Node;
 
 class ActionManager {
-  public:
+public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -24,7 +24,7 @@ class ActionManager {
     void update(float dt);
     void removeAll();
 
-  private:
+private:
     struct Impl;
     Impl* impl;
 };

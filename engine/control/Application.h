@@ -5,7 +5,7 @@
 namespace engine {
 
 class Application {
-  public:
+public:
     // Registers this object as the one application instance.
     Application();
     virtual ~Application();

@@ -17,7 +17,7 @@ struct ContextAttributes {
 enum class ResolutionPolicy { ExactFit };
 
 class GLView : public Ref {
-  public:
+public:
     static GLView* create(const std::string& viewName);
 
     // Read by the host before it creates the drawing surface.
@@ -39,7 +39,7 @@ class GLView : public Ref {
     void handleTouch(TouchPhase phase, std::intptr_t id, Vec2 framePixel);
     void handleKeyReleased(KeyCode key);
 
-  private:
+private:
     explicit GLView(std::string name) : viewName(std::move(name)) {}
     std::string viewName;
     Size frameSize{960, 640};

@@ -16,7 +16,7 @@ class Scheduler;
 enum class Projection { TwoD, ThreeD };
 
 class SceneControl {
-  public:
+public:
     static SceneControl& instance();
 
     void setOpenGLView(GLView* view);  // holds a reference
@@ -67,7 +67,7 @@ class SceneControl {
     // the control is then as new (tests call it between cases).
     void end();
 
-  private:
+private:
     SceneControl();
     void stepTransition(float dt);
     void finishReplacement();

@@ -7,7 +7,7 @@ namespace engine {
 class Ref;
 
 class AutoreleasePool {
-  public:
+public:
     static AutoreleasePool& instance();
 
     void add(Ref* object);
@@ -17,7 +17,7 @@ class AutoreleasePool {
     bool contains(const Ref* object) const;
     std::size_t size() const { return objects.size(); }
 
-  private:
+private:
     std::vector<Ref*> objects;
     std::vector<Ref*> draining;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Ref {
-  public:
+public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -21,16 +21,16 @@ class Ref {
     // Number of Ref objects alive in the process; tests use it to find leaks.
     static std::size_t liveCount();
 
-  protected:
+protected:
     Ref();
 
-  private:
+private:
     unsigned refCount = 1;
 };
 
 template <class T>
 class RefPtr {
-  public:
+public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     // Takes a new reference to p (the caller keeps its own).
@@ -65,7 +65,7 @@ class RefPtr {
     bool operator==(const RefPtr& o) const { return ptr == o.ptr; }
     bool operator==(const T* p) const { return ptr == p; }
 
-  private:
+private:
     T* ptr = nullptr;
 };
 

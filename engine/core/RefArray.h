@@ -8,7 +8,7 @@
 namespace engine {
 
 class RefArray : public Ref {
-  public:
+public:
     // Autoreleased, like every create(); retain it to keep it past the frame.
     static RefArray* createWithCapacity(std::size_t capacity);
 
@@ -21,7 +21,7 @@ class RefArray : public Ref {
     void removeAllObjects();
     ~RefArray() override;
 
-  private:
+private:
     RefArray() = default;
     std::vector<Ref*> objects;
 };

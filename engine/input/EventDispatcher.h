@@ -11,7 +11,7 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
-  public:
+public:
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -34,7 +34,7 @@ class EventDispatcher {
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled; }
 
-  private:
+private:
     struct Impl;
     Impl* impl;
     bool enabled = true;

@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 
 class Touch : public Ref {
-  public:
+public:
     static Touch* create(std::intptr_t id, Vec2 locationInView);
     std::intptr_t getId() const { return id; }
     // View coordinates: design units, origin top left.
@@ -24,21 +24,21 @@ class Touch : public Ref {
     Vec2 getStartLocation() const;
     void moveTo(Vec2 locationInView);
 
-  private:
+private:
     Touch() = default;
     std::intptr_t id = 0;
     Vec2 viewLocation, previousViewLocation, startViewLocation;
 };
 
 class Event {
-  public:
+public:
     enum class Type { Touch, Keyboard };
     explicit Event(Type t) : type(t) {}
     Type getType() const { return type; }
     void stopPropagation() { stopped = true; }
     bool isStopped() const { return stopped; }
 
-  private:
+private:
     Type type;
     bool stopped = false;
 };
@@ -47,17 +47,17 @@ class Event {
 enum class KeyCode : int { None = 0, Other = 1, Back = 6, Enter = 35, Space = 59 };
 
 class EventListener : public Ref {
-  public:
+public:
     enum class Kind { TouchOneByOne, Keyboard };
     Kind getKind() const { return kind; }
     void setEnabled(bool e) { enabled = e; }
     bool isEnabled() const { return enabled; }
     Node* getNode() const { return node; }
 
-  protected:
+protected:
     explicit EventListener(Kind k) : kind(k) {}
 
-  private:
+private:
     friend class EventDispatcher;
     Kind kind;
     bool enabled = true;
@@ -66,7 +66,7 @@ class EventListener : public Ref {
 };
 
 class TouchListener : public EventListener {
-  public:
+public:
     static TouchListener* create();
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
@@ -77,18 +77,18 @@ class TouchListener : public EventListener {
     void setSwallowTouches(bool s) { swallow = s; }
     bool isSwallowTouches() const { return swallow; }
 
-  private:
+private:
     TouchListener() : EventListener(Kind::TouchOneByOne) {}
     bool swallow = false;
 };
 
 class KeyListener : public EventListener {
-  public:
+public:
     static KeyListener* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
-  private:
+private:
     KeyListener() : EventListener(Kind::Keyboard) {}
 };
 

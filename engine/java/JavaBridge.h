@@ -23,7 +23,7 @@ struct JavaMethodInfo {
 };
 
 class JavaBridge {
-  public:
+public:
     // The host's side: what the Java part offers. The result is used by boolean methods.
     using Method = std::function<bool(const std::vector<JavaValue>& args)>;
 
@@ -38,14 +38,15 @@ class JavaBridge {
     bool getStaticMethodInfo(JavaMethodInfo& info, const std::string& classPath,
                              const std::string& name, const std::string& signature);
     void callStaticVoidMethod(const JavaMethodInfo& info, const std::vector<JavaArg>& args = {});
-    bool callStaticBooleanMethod(const JavaMethodInfo& info, const std::vector<JavaArg>& args = {});
+    bool callStaticBooleanMethod(const JavaMethodInfo& info,
+                                 const std::vector<JavaArg>& args = {});
     JavaRef newStringUTF(const std::string& text);
     void deleteLocalRef(JavaRef ref);
     // Local references made and not yet released; a leak shows here.
     std::size_t liveLocalRefs() const { return localRefs.size(); }
     unsigned lookupCount() const { return lookups; }
 
-  private:
+private:
     JavaBridge() = default;
     struct Entry {
         std::string classPath, name, signature;

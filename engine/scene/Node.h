@@ -14,7 +14,7 @@ class Action;
 class Renderer;
 
 class Node : public Ref {
-  public:
+public:
     static Node* create();  // autoreleased; null only if init fails
     ~Node() override;
 
@@ -127,10 +127,10 @@ class Node : public Ref {
     // A short class name for dumps and logs ("Node", "Sprite", ...).
     virtual const char* className() const { return "Node"; }
 
-  protected:
+protected:
     Node();
 
-  private:
+private:
     void sortChildrenIfNeeded() const;
     void detachChild(Node* child, bool cleanup);
 

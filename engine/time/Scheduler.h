@@ -6,7 +6,7 @@
 namespace engine {
 
 class Scheduler {
-  public:
+public:
     using Callback = std::function<void(float)>;
     static constexpr int kRepeatForever = -1;
 
@@ -36,7 +36,7 @@ class Scheduler {
     void update(float dt);
     void unscheduleAll();
 
-  private:
+private:
     struct Impl;
     Impl* impl;
 };
