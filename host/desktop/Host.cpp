@@ -13,6 +13,7 @@
 
 #include "engine/control/Application.h"
 #include "engine/control/GLView.h"
+#include "engine/control/LibraryLoadHook.h"
 #include "engine/control/SceneControl.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,8 @@ struct Host::Dialogue {
     std::atomic<bool> quitChosen{false};
 };
 
-Host::Host(Options o) : options(std::move(o)), dialogue(std::make_shared<Dialogue>()) {}
+Host::Host(Options o, void (*start)(void*))
+    : options(std::move(o)), startup(start), dialogue(std::make_shared<Dialogue>()) {}
 
 Host::~Host() {
     finish();
@@ -166,6 +168,7 @@ bool Host::openWindow() {
 }
 
 bool Host::launch() {
+    if (startup) engine::setStartupFunction(startup);
     engine::runLibraryLoadHook(nullptr);
     engine::Application* app = engine::Application::instance();
     if (!app) {
@@ -419,10 +422,10 @@ void Host::finish() {
     SDL_Quit();
 }
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, void (*startup)(void*)) {
     ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    Host host(std::move(*parsed.options));
+    Host host(std::move(*parsed.options), startup);
     return host.run();
 }
 

@@ -19,7 +19,8 @@ namespace desktop {
 
 class Host : public ScriptTarget {
   public:
-    explicit Host(Options options);
+    // startup: the game's start-up function, run by the engine's library-load hook.
+    Host(Options options, void (*startup)(void*));
     ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -52,6 +53,7 @@ class Host : public ScriptTarget {
     void finish();
 
     Options options;
+    void (*startup)(void*) = nullptr;
     SDL_Window* window = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer;
     std::unique_ptr<JavaSide> java;
@@ -65,6 +67,6 @@ class Host : public ScriptTarget {
 };
 
 // Parses the command line and runs the host.
-int runMain(int argc, char** argv);
+int runMain(int argc, char** argv, void (*startup)(void*));
 
 }  // namespace desktop

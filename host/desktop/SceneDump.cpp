@@ -11,7 +11,7 @@ namespace desktop {
 
 namespace {
 
-nlohmann::json rect(const engine::Rect& r) {
+nlohmann::ordered_json rect(const engine::Rect& r) {
     return {
         {"x", r.origin.x}, {"y", r.origin.y}, {"width", r.size.width}, {"height", r.size.height}};
 }
@@ -24,8 +24,8 @@ engine::Rect worldBox(const engine::Node& node) {
 
 }  // namespace
 
-nlohmann::json dumpNode(const engine::Node& node) {
-    nlohmann::json j;
+nlohmann::ordered_json dumpNode(const engine::Node& node) {
+    nlohmann::ordered_json j;
     j["class"] = node.className();
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
         j["picture"] = sprite->getPicturePath();
@@ -34,14 +34,14 @@ nlohmann::json dumpNode(const engine::Node& node) {
     j["visible"] = node.isVisible();
     j["opacity"] = node.getOpacity();
     j["z"] = node.getLocalZOrder();
-    nlohmann::json children = nlohmann::json::array();
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const engine::Node* child : node.getChildren()) children.push_back(dumpNode(*child));
     j["children"] = std::move(children);
     return j;
 }
 
-nlohmann::json dumpScene(const engine::Scene* scene) {
-    nlohmann::json j;
+nlohmann::ordered_json dumpScene(const engine::Scene* scene) {
+    nlohmann::ordered_json j;
     j["stage"] = nullptr;
     j["scene"] = nullptr;
     if (!scene) return j;

@@ -12,9 +12,9 @@ namespace desktop {
 
 // class, stage (the running layer's class), picture, position, world bounding box, visible,
 // opacity, z order and children, for the node and everything under it.
-nlohmann::json dumpNode(const engine::Node& node);
+nlohmann::ordered_json dumpNode(const engine::Node& node);
 // The running scene (null when there is none), with the stage it shows.
-nlohmann::json dumpScene(const engine::Scene* scene);
+nlohmann::ordered_json dumpScene(const engine::Scene* scene);
 bool writeDump(const engine::Scene* scene, const std::string& path);
 
 }  // namespace desktop
