@@ -5,6 +5,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "laundry/WashScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
 #include "shell/SelectionScene.h"
@@ -40,6 +41,8 @@ engine::Scene* createScene(Stage stage) {
             return LoadingScene::createScene();
         case Stage::SelectionScene:
             return SelectionScene::createScene();
+        case Stage::WashScene:
+            return WashScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
