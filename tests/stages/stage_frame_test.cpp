@@ -137,7 +137,7 @@ TEST_F(StageFrameTest, OnlyTheLoadingSceneLetsAClaimedTouchThrough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::SceneControl::instance().end();
+        resetControl();
         Probe probe;
         engine::Scene* scene = engine::Scene::create();
         probe.addTo(scene);
@@ -196,7 +196,7 @@ TEST_F(StageFrameTest, WithoutTheAppActivityEveryCallIsSkippedAndNothingLeaks) {
     EXPECT_EQ(java::isInterstialClosed(), std::nullopt);
     EXPECT_TRUE(javaLog().empty());
     EXPECT_EQ(logCount("You pressed back button"), 1u);
-    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+    EXPECT_EQ(leakedJavaRefs(), 0u);
 }
 
 TEST_F(StageFrameTest, EveryCallReleasesItsReferences) {
@@ -212,7 +212,7 @@ TEST_F(StageFrameTest, EveryCallReleasesItsReferences) {
     ASSERT_EQ(call.args.size(), 1u);
     EXPECT_EQ(std::get<std::string>(call.args[0]),
               "https://play.example.org/store/apps/details?id=org.sudsbury.game");
-    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+    EXPECT_EQ(leakedJavaRefs(), 0u);
 }
 
 TEST_F(StageFrameTest, OpenUrlWithoutTheEngineActivityDoesNothing) {
@@ -220,7 +220,7 @@ TEST_F(StageFrameTest, OpenUrlWithoutTheEngineActivityDoesNothing) {
     auto* stage = start<ProbeStage>();
     stage->openURL("https://play.example.org/");
     EXPECT_EQ(javaCalls("openURL"), 0u);
-    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+    EXPECT_EQ(leakedJavaRefs(), 0u);
 }
 
 TEST_F(StageFrameTest, ChangetextureResizesOnlyForAPictureThatLoads) {

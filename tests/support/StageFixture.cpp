@@ -19,8 +19,6 @@ constexpr const char* appMethods[][2] = {
 }  // namespace
 
 void StageFixture::SetUp() {
-    auto& control = engine::SceneControl::instance();
-    control.end();
     previousSink = engine::setLogSink(
         [this](engine::LogPriority priority, std::string_view tag, std::string_view text) {
             logLines_.push_back({priority, std::string(tag), std::string(text)});
@@ -29,17 +27,29 @@ void StageFixture::SetUp() {
     recordingAudio = backend.get();
     engine::Audio::install(std::move(backend));
     registerJava();
+    javaRefsAtStart = engine::JavaBridge::instance().liveLocalRefs();
     engine::setAssetRoot(SUDSBURY_SOURCE_ASSETS);
+    resetControl();
+}
+
+void StageFixture::TearDown() {
+    engine::SceneControl::instance().end();
+    EXPECT_EQ(leakedJavaRefs(), 0u) << "a Java call kept a local reference";
+    engine::JavaBridge::instance().unregisterAll();
+    engine::setLogSink(std::move(previousSink));
+}
+
+void StageFixture::resetControl() {
+    auto& control = engine::SceneControl::instance();
+    control.end();
     engine::GLView* view = engine::GLView::create("Sudsbury test");
     view->setFrameSize(960, 640);
     view->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::ExactFit);
     control.setOpenGLView(view);
 }
 
-void StageFixture::TearDown() {
-    engine::SceneControl::instance().end();
-    engine::JavaBridge::instance().unregisterAll();
-    engine::setLogSink(std::move(previousSink));
+std::size_t StageFixture::leakedJavaRefs() const {
+    return engine::JavaBridge::instance().liveLocalRefs() - javaRefsAtStart;
 }
 
 void StageFixture::registerJava() {

@@ -46,6 +46,8 @@ class StageFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Ends every scene and sets up a fresh control with the test view (SetUp does this).
+    void resetControl();
     // Runs scene as the first scene (no frame is stepped).
     void run(engine::Scene* scene);
     // Runs T::createScene() and returns its stage.
@@ -88,6 +90,8 @@ class StageFixture : public ::testing::Test {
     // interstitial answer can change at any time.
     bool interstitialClosed = false;
     const std::vector<JavaCall>& javaLog() const { return javaCalls_; }
+    // Local references made during this test and not released (TearDown expects none).
+    std::size_t leakedJavaRefs() const;
     std::size_t javaCalls(const std::string& name) const;
     // Names of the calls in order.
     std::vector<std::string> javaCallNames() const;
@@ -107,5 +111,6 @@ class StageFixture : public ::testing::Test {
     std::vector<LogLine> logLines_;
     std::set<std::string> missingMethods;
     bool appActivityMissing = false;
+    std::size_t javaRefsAtStart = 0;
     engine::LogSink previousSink;
 };
