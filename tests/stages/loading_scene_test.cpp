@@ -138,13 +138,23 @@ TEST_F(LoadingSceneTest, ClosedAtTheFirstTickRoutesAfterOneHundredthOfASecond) {
     EXPECT_EQ(loading->barFill->getScaleX(), 0.0f);
 }
 
+// Without the answer (its method or the whole app activity missing) the full time runs.
 TEST_F(LoadingSceneTest, WithoutTheAnswerTheFullTimeRuns) {
-    interstitialClosed = true;  // would close at once, but nobody can ask
-    withoutJavaMethod("isInterstialClosed");
-    auto* loading = start<LoadingScene>();
-    EXPECT_EQ(framesUntilRouted(loading), 721);
-    EXPECT_FALSE(loading->interstitialClosed);
-    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1200u);
+    for (bool wholeClassMissing : {false, true}) {
+        SCOPED_TRACE(wholeClassMissing ? "app activity missing" : "isInterstialClosed missing");
+        resetControl();
+        interstitialClosed = true;  // would close at once, but nobody can ask
+        if (wholeClassMissing) {
+            withoutAppActivity();
+        } else {
+            withoutJavaMethod("isInterstialClosed");
+        }
+        auto* loading = start<LoadingScene>();
+        EXPECT_EQ(framesUntilRouted(loading), 721);
+        EXPECT_FALSE(loading->interstitialClosed);
+    }
+    EXPECT_EQ(javaCalls("showAdmobInterstitial"), 1200u);  // only while the class was there
+    EXPECT_EQ(javaCalls("isInterstialClosed"), 0u);
 }
 
 TEST_F(LoadingSceneTest, AHeldFingerDelaysTheExitByExactlyTheTimeHeld) {
