@@ -1,13 +1,10 @@
 // The loading scene: its layout draws, the tick and its exits, the hold, and the router.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetPath.h"
 #include "engine/core/Random.h"
-#include "engine/media/TextureCache.h"
 #include "shell/LoadingScene.h"
 #include "tests/support/StageFixture.h"
 
@@ -41,13 +38,6 @@ class LoadingSceneTest : public StageFixture {
         return n;
     }
 
-    // Pictures are told apart by their path; a picture not drawn yet gets a stand-in.
-    static void standInFor(const std::string& path) {
-        if (std::filesystem::exists(engine::assetRoot() + "/" + path)) return;
-        engine::TextureCache::instance().addTexture(
-            path, engine::Texture::create(4, 4, std::vector<std::uint8_t>(64, 255), path));
-    }
-
     int savedSceneNum = 1;
 };
 
@@ -68,8 +58,8 @@ TEST_F(LoadingSceneTest, SetUpAsksForAnInterstitialAndNoBanner) {
 
 TEST_F(LoadingSceneTest, BackgroundAndBarAreTwoIndependentDraws) {
     for (int n = 1; n <= 6; ++n) {
-        standInFor("loading scene/bg/" + std::to_string(n) + ".png");
-        standInFor("loading scene/bar/" + std::to_string(n) + ".png");
+        standInPicture("loading scene/bg/" + std::to_string(n) + ".png");
+        standInPicture("loading scene/bar/" + std::to_string(n) + ".png");
     }
     for (std::uint32_t seed : {1u, 2u, 3u, 42u}) {
         SCOPED_TRACE(seed);

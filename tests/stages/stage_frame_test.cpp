@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/AutoreleasePool.h"
-#include "engine/media/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "shell/JavaCalls.h"
 #include "shell/LoadingScene.h"
@@ -64,12 +63,6 @@ class FailingStage : public StageLayer {
     }
 };
 
-void addPicture(const std::string& path, int width, int height) {
-    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4, 200);
-    engine::TextureCache::instance().addTexture(
-        path, engine::Texture::create(width, height, std::move(pixels), path));
-}
-
 // A full-screen layer below the stage that counts the touches it is offered.
 struct Probe {
     engine::Layer* layer = nullptr;
@@ -93,9 +86,9 @@ class StageFrameTest : public StageFixture {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        addPicture("test/button.png", 80, 60);
-        addPicture("test/small.png", 10, 20);
-        addPicture("test/large.png", 30, 40);
+        standInPicture("test/button.png", 80, 60);
+        standInPicture("test/small.png", 10, 20);
+        standInPicture("test/large.png", 30, 40);
     }
 
     int particleSystems(engine::Node* layer) const {

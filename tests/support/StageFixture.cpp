@@ -2,11 +2,13 @@
 #include "tests/support/StageFixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "engine/control/GLView.h"
 #include "engine/core/AssetPath.h"
 #include "engine/input/Touch.h"
+#include "engine/media/TextureCache.h"
 
 namespace {
 
@@ -92,6 +94,13 @@ std::vector<std::string> StageFixture::javaCallNames() const {
     std::vector<std::string> names;
     for (const JavaCall& call : javaCalls_) names.push_back(call.name);
     return names;
+}
+
+void StageFixture::standInPicture(const std::string& path, int width, int height) {
+    if (std::filesystem::exists(engine::assetRoot() + "/" + path)) return;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 200);
+    engine::TextureCache::instance().addTexture(
+        path, engine::Texture::create(width, height, std::move(pixels), path));
 }
 
 std::size_t StageFixture::logCount(const std::string& text) const {

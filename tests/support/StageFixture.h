@@ -86,6 +86,10 @@ class StageFixture : public ::testing::Test {
 
     engine::RecordingAudio& audio() const { return *recordingAudio; }
 
+    // A plain picture of the given size in the texture cache under path, unless the asset
+    // exists: tests that tell pictures apart by path or size need no drawn assets.
+    static void standInPicture(const std::string& path, int width = 4, int height = 4);
+
     // The Java side. Every method of both activity classes is registered and recorded; the
     // interstitial answer can change at any time.
     bool interstitialClosed = false;
