@@ -431,12 +431,13 @@ _SHAPES = {
 }
 
 
-def _fit(x, y, w, h, aspect):
+def _fit(x, y, w, h, aspect, align="center"):
     if w / h > aspect:
         dw, dh = h * aspect, h
     else:
         dw, dh = w, w / aspect
-    return x + (w - dw) / 2, y + (h - dh) / 2, dw, dh
+    top = y if align == "top" else y + (h - dh) / 2
+    return x + (w - dw) / 2, top, dw, dh
 
 
 def _unit_path(ctx, bx, by, bw, bh, pts, smooth=False):
@@ -602,9 +603,10 @@ def _details(ctx, kind, bx, by, bw, bh, col, line_w):
         stroke(ctx, OUTLINE, lw)
 
 
-def garment(ctx, kind, x, y, w, h, colour, line_w=LINE_W, white=False):
-    """A garment lying flat, fitted centred into the box (x, y, w, h)."""
-    bx, by, bw, bh = _fit(x, y, w, h, _SHAPES[kind])
+def garment(ctx, kind, x, y, w, h, colour, line_w=LINE_W, white=False, align="center"):
+    """A garment lying flat, fitted into the box (x, y, w, h): centred, or with
+    align="top" touching the box's top edge (garments that hang from pegs)."""
+    bx, by, bw, bh = _fit(x, y, w, h, _SHAPES[kind], align)
     if white:
         colour = WHITE_FILL
         pat = vgradient(by, by + bh, WHITE_FILL, WHITE_SHADE)
