@@ -122,7 +122,12 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    if (Timer* t = impl->findTimer(key, target)) impl->markRemoved(t->removed);
+    Timer* t = impl->findTimer(key, target);
+    if (!t) {
+        log("scheduler: unschedule '" + key + "' which is not scheduled; nothing changes");
+        return;
+    }
+    impl->markRemoved(t->removed);
     impl->compact();
 }
 
