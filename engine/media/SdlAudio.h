@@ -30,8 +30,8 @@ class SdlAudio : public Audio {
     void setBackgroundMusicVolume(float volume) override;
     bool isBackgroundMusicPlaying() const override;
     // Pitch is accepted and not applied: effects play at their recorded rate.
-    EffectId playEffect(const std::string& path, bool loop, float pitch, float pan,
-                        float gain) override;
+    EffectId playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
+                        float pan = 0.0f, float gain = 1.0f) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
     bool isEffectPlaying(EffectId id) const override;

@@ -33,6 +33,9 @@ struct SdlRenderer::Handle {
 namespace {
 
 constexpr int kFadeUpBands = 16;
+// SDL's software triangle filler faults on some large textured triangles, so big quads are cut
+// into tiles no longer than this many pixels a side before they reach it.
+constexpr float kSoftwareTile = 256;
 constexpr float kFadeUpSoftness = 0.35f;
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
@@ -209,12 +212,56 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         scratchXY[2 * i] = vertices[i].position.x * sx;
         scratchXY[2 * i + 1] = (design.height - vertices[i].position.y) * sy;
     }
+    if (software && vertices.size() == 4 && indices.size() == 6) {
+        float cols = std::ceil(
+            std::hypot(scratchXY[2] - scratchXY[0], scratchXY[3] - scratchXY[1]) / kSoftwareTile);
+        float rows = std::ceil(
+            std::hypot(scratchXY[6] - scratchXY[0], scratchXY[7] - scratchXY[1]) / kSoftwareTile);
+        if (cols > 1 || rows > 1) {
+            drawTiled(sdlTexture, vertices, std::max(int(cols), 1), std::max(int(rows), 1));
+            return;
+        }
+    }
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer, sdlTexture, scratchXY.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
                           reinterpret_cast<const float*>(&first.uv), sizeof(Vertex),
                           int(vertices.size()), indices.empty() ? nullptr : indices.data(),
                           int(indices.size()), sizeof(int));
+}
+
+// The quad (bottom left, bottom right, top right, top left, in output pixels in scratchXY) as a
+// grid of cols × rows tiles.
+void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols,
+                            int rows) {
+    std::vector<SDL_Vertex> grid;
+    grid.reserve(std::size_t(cols + 1) * (rows + 1));
+    auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
+    const Vertex& c = quad[0];
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= cols; ++i) {
+            float s = float(i) / cols, t = float(j) / rows;
+            // Bilinear over the corners: exact for the parallelograms that nodes make.
+            auto at = [&](float v0, float v1, float v2, float v3) {
+                return mix(mix(v0, v1, s), mix(v3, v2, s), t);
+            };
+            SDL_Vertex v{};
+            v.position.x = at(scratchXY[0], scratchXY[2], scratchXY[4], scratchXY[6]);
+            v.position.y = at(scratchXY[1], scratchXY[3], scratchXY[5], scratchXY[7]);
+            v.tex_coord.x = at(quad[0].uv.x, quad[1].uv.x, quad[2].uv.x, quad[3].uv.x);
+            v.tex_coord.y = at(quad[0].uv.y, quad[1].uv.y, quad[2].uv.y, quad[3].uv.y);
+            v.color = SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a};
+            grid.push_back(v);
+        }
+    std::vector<int> cells;
+    cells.reserve(std::size_t(cols) * rows * 6);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            int a = j * (cols + 1) + i, b = a + 1, d = a + cols + 1, e = d + 1;
+            for (int k : {a, b, e, a, e, d}) cells.push_back(k);
+        }
+    SDL_RenderGeometry(renderer, texture, grid.data(), int(grid.size()), cells.data(),
+                       int(cells.size()));
 }
 
 SDL_Texture* SdlRenderer::target(int index) {

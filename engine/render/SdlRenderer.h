@@ -58,6 +58,7 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
+    void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
     SDL_Texture* target(int index);
     void drawSceneInto(Scene* scene, SDL_Texture* texture);
     void composite(TransitionKind kind, float progress, SDL_Texture* outgoing,

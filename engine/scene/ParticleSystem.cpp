@@ -75,22 +75,19 @@ bool assetExists(const std::string& path) {
 }
 
 // The texture a file names: a picture beside the file, else the embedded one (decoded once
-// per file and kept by the texture cache like any picture).
-Texture* textureFor(const std::string& plistPath, const ParticleFile& file) {
+// per file and kept by the texture cache like any picture). Nothing when the embedded picture is
+// broken, which makes the whole file unusable.
+std::optional<Texture*> textureFor(const std::string& plistPath, const ParticleFile& file,
+                                   std::string& error) {
+    TextureCache& cache = TextureCache::instance();
     const std::string& name = file.config.textureFileName;
     std::string beside = directoryOf(plistPath) + name;
-    if (!name.empty() && assetExists(beside)) return TextureCache::instance().addImage(beside);
-    if (file.textureImageData.empty())
-        return name.empty() ? nullptr : TextureCache::instance().addImage(beside);
+    if (!name.empty() && assetExists(beside)) return cache.addImage(beside);
+    if (file.textureImageData.empty()) return name.empty() ? nullptr : cache.addImage(beside);
     std::string key = plistPath + "#textureImageData";
-    TextureCache& cache = TextureCache::instance();
     if (cache.contains(key)) return cache.addImage(key);
-    std::string error;
     auto image = decodeEmbeddedTexture(file.textureImageData, error);
-    if (!image) {
-        log("particles: '" + plistPath + "': " + error);
-        return nullptr;
-    }
+    if (!image) return std::nullopt;
     Texture* texture = Texture::create(image->width, image->height, std::move(image->rgba), key);
     cache.addTexture(key, texture);
     return texture;
@@ -200,12 +197,13 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
     }
     std::string error;
     auto file = readParticlePlist(*text, error);
-    if (!file) {
+    auto texture = file ? textureFor(plistPath, *file, error) : std::nullopt;
+    if (!texture) {
         log("particles: '" + plistPath + "' is not a particle file: " + error);
         return system;
     }
     system->state->config = file->config;
-    system->state->texture = textureFor(plistPath, *file);
+    system->state->texture = *texture;
     system->setTotalParticles(file->config.maxParticles);
     system->resetSystem();
     return system;

@@ -1,0 +1,337 @@
+// The SDL renderer on an offscreen surface: transforms, opacity, blending, text, particles,
+// transitions, screenshots and texture lifetimes, checked by the colours of chosen pixels.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/control/Transition.h"
+#include "engine/core/AssetPath.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/media/FontCache.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 200, 0, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+Texture* solid(int w, int h, Color4B c) {
+    std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
+    return Texture::create(w, h, std::move(px));
+}
+
+// Left half one colour, right half another: shows flips.
+Texture* halves(int w, int h, Color4B left, Color4B right) {
+    std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4B c = x < w / 2 ? left : right;
+            std::uint8_t* p = &px[(std::size_t(y) * w + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return Texture::create(w, h, std::move(px));
+}
+
+Sprite* sprite(Texture* t, Vec2 pos, Vec2 anchor = {0.5f, 0.5f}) {
+    Sprite* s = Sprite::createWithTexture(t);
+    s->setAnchorPoint(anchor);
+    s->setPosition(pos);
+    return s;
+}
+
+// A colour within a tolerance, printed readably on failure.
+testing::AssertionResult near(Color4B got, Color4B want, int tolerance = 6) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return testing::AssertionFailure()
+               << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want ("
+               << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+    return testing::AssertionSuccess();
+}
+
+class OffscreenTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        renderer = SdlRenderer::offscreen(960, 640, Size(960, 640));
+        ASSERT_TRUE(renderer);
+        scene = RefPtr<Scene>(Scene::create());
+    }
+    void TearDown() override {
+        scene.reset();
+        renderer.reset();
+        AutoreleasePool::instance().drain();
+    }
+    void draw(Scene& s) {
+        renderer->beginFrame();
+        renderer->drawScene(s);
+        renderer->endFrame();
+    }
+    // Design coordinates (origin bottom left) to the pixel under them.
+    Color4B at(float x, float y) { return renderer->pixelAt(int(x), int(640 - y)); }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    RefPtr<Scene> scene;
+};
+
+TEST_F(OffscreenTest, TransformsPlaceEveryQuadWhereTheNodeIs) {
+    // A 200 × 20 bar turned a quarter clockwise stands upright.
+    Sprite* bar = sprite(solid(200, 20, kRed), {150, 320});
+    bar->setRotation(90);
+    // Scaled 2 × 0.5: 100 × 100 becomes 200 × 50.
+    Sprite* wide = sprite(solid(100, 100, kBlue), {480, 320});
+    wide->setScale(2, 0.5f);
+    // Flipped: the right half's colour shows on the left.
+    Sprite* flipped = sprite(halves(100, 100, kRed, kBlue), {800, 500});
+    flipped->setFlippedX(true);
+    // Nested: a child 50 to the right of a parent turned half round and scaled 2 lands 100 to
+    // its left.
+    Node* parent = Node::create();
+    parent->setPosition(700, 150);
+    parent->setRotation(180);
+    parent->setScale(2);
+    parent->addChild(sprite(solid(10, 10, kGreen), {50, 0}));
+    for (Node* n :
+         {static_cast<Node*>(bar), static_cast<Node*>(wide), static_cast<Node*>(flipped), parent})
+        scene->addChild(n);
+    draw(*scene);
+
+    EXPECT_TRUE(near(at(150, 400), kRed)) << "bar turned upright";
+    EXPECT_TRUE(near(at(230, 320), kBlack)) << "nothing where the unturned bar would be";
+    EXPECT_TRUE(near(at(570, 320), kBlue)) << "scaled wider";
+    EXPECT_TRUE(near(at(480, 360), kBlack)) << "scaled lower";
+    EXPECT_TRUE(near(at(770, 500), kBlue)) << "flipped left half";
+    EXPECT_TRUE(near(at(830, 500), kRed)) << "flipped right half";
+    EXPECT_TRUE(near(at(600, 150), kGreen)) << "nested child";
+    EXPECT_TRUE(near(at(800, 150), kBlack)) << "not where an unturned parent would put it";
+}
+
+TEST_F(OffscreenTest, OpacityCascadesAndBlendsOverWhatIsBelow) {
+    scene->addChild(sprite(solid(300, 300, kWhite), {0, 0}, {0, 0}));
+    Sprite* half = sprite(solid(100, 100, kBlue), {150, 150});
+    half->setOpacity(128);
+    scene->addChild(half);
+    Node* fading = Node::create();
+    fading->setOpacity(128);
+    Sprite* inner = sprite(solid(100, 100, kRed), {600, 300});
+    inner->setOpacity(128);  // a quarter of full strength in all
+    fading->addChild(inner);
+    scene->addChild(fading);
+    draw(*scene);
+
+    EXPECT_TRUE(near(at(150, 150), {127, 127, 255, 255}, 8)) << "half blue over white";
+    EXPECT_TRUE(near(at(600, 300), {64, 0, 0, 255}, 8)) << "a quarter red over black";
+}
+
+TEST_F(OffscreenTest, BlendFunctionsNormalAndAdditive) {
+    struct Case {
+        BlendFunc blend;
+        Color4B want;
+    };
+    // Half-alpha grey (128) over mid grey (100): normal mixes, additive brightens.
+    const Case cases[] = {
+        {BlendFunc::alphaBlend(), {114, 114, 114, 255}},
+        {BlendFunc::additive(), {164, 164, 164, 255}},
+        // Not one the software renderer knows: it falls back by the destination factor.
+        {{BlendFactor::One, BlendFactor::One}, {164, 164, 164, 255}},
+        {{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcColor}, {114, 114, 114, 255}},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Scene> s(Scene::create());
+        s->addChild(sprite(solid(100, 100, {100, 100, 100, 255}), {100, 100}));
+        Sprite* top = sprite(solid(100, 100, {128, 128, 128, 128}), {100, 100});
+        top->setBlendFunc(c.blend);
+        s->addChild(top);
+        draw(*s);
+        EXPECT_TRUE(near(at(100, 100), c.want, 8))
+            << "blend " << int(c.blend.src) << "/" << int(c.blend.dst);
+    }
+}
+
+TEST_F(OffscreenTest, ExactFitStretchesTheDesignAreaOverAnyOutput) {
+    auto wide = SdlRenderer::offscreen(1280, 400, Size(960, 640));
+    ASSERT_TRUE(wide);
+    scene->addChild(sprite(solid(480, 320, kRed), {0, 0}, {0, 0}));  // the bottom-left quarter
+    wide->beginFrame();
+    wide->drawScene(*scene);
+    EXPECT_TRUE(near(wide->pixelAt(630, 390), kRed));
+    EXPECT_TRUE(near(wide->pixelAt(650, 390), kBlack));
+    EXPECT_TRUE(near(wide->pixelAt(630, 190), kBlack));
+    EXPECT_TRUE(near(wide->pixelAt(10, 210), kRed));
+}
+
+TEST_F(OffscreenTest, ParticlesDrawWithTheirColourAndStopDrawingWhenFinished) {
+    ParticleConfig c;
+    c.maxParticles = 50;
+    c.lifespan = 0.5f;
+    c.duration = 0.2f;
+    c.startSize = c.finishSize = 40;
+    c.startColor[0] = 0, c.startColor[1] = 1, c.startColor[2] = 0, c.startColor[3] = 1;
+    c.finishColor[0] = 0, c.finishColor[1] = 1, c.finishColor[2] = 0, c.finishColor[3] = 1;
+    ParticleSystem* system = ParticleSystem::createWithConfig(c, solid(8, 8, kWhite));
+    system->setPosition(300, 300);
+    scene->addChild(system);
+    for (int i = 0; i < 6; ++i) system->update(1.0f / 60);
+    draw(*scene);
+    EXPECT_TRUE(near(at(300, 300), {0, 255, 0, 255})) << system->getParticleCount();
+    EXPECT_TRUE(near(at(400, 300), kBlack));
+
+    for (int i = 0; i < 60; ++i) system->update(1.0f / 60);
+    EXPECT_EQ(system->getParticleCount(), 0);
+    EXPECT_FALSE(system->isActive());
+    draw(*scene);
+    EXPECT_TRUE(near(at(300, 300), kBlack));
+}
+
+#ifndef SUDSBURY_SOURCE_ASSETS
+#define SUDSBURY_SOURCE_ASSETS "assets"
+#endif
+
+std::string findFont() {
+    const char* candidates[] = {SUDSBURY_SOURCE_ASSETS "/fonts/Marker Felt.ttf",
+                                "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    for (const char* c : candidates)
+        if (std::filesystem::exists(c)) return c;
+    return {};
+}
+
+TEST_F(OffscreenTest, LabelsShowTheirTextInTheirColour) {
+    std::string font = findFont();
+    if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
+    std::filesystem::path path(font);
+    setAssetRoot(path.parent_path().string());
+    TextLabel* label = TextLabel::create("MMMM", path.filename().string(), 60);
+    ASSERT_TRUE(label->getTexture());
+    label->setTextColor({255, 255, 0, 255});
+    label->setPosition(480, 320);
+    scene->addChild(label);
+    draw(*scene);
+    Rect box = label->getBoundingBox();
+    EXPECT_GT(box.size.width, 100);
+    int yellow = 0;
+    for (float x = box.minX(); x < box.maxX(); x += 2)
+        yellow += near(at(x, 320), {255, 255, 0, 255}, 40) ? 1 : 0;
+    EXPECT_GT(yellow, 5) << "ink of the letters on the middle row";
+    EXPECT_TRUE(near(at(box.minX() - 5, 320), kBlack));
+    FontCache::instance().removeAll();
+}
+
+class TransitionTest : public OffscreenTest {
+  protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        old = RefPtr<Scene>(Scene::create());
+        old->addChild(sprite(solid(960, 640, kRed), {0, 0}, {0, 0}));
+        fresh = RefPtr<Scene>(Scene::create());
+        fresh->addChild(sprite(solid(960, 640, kBlue), {0, 0}, {0, 0}));
+    }
+    void show(TransitionKind kind, float progress) {
+        renderer->beginFrame();
+        renderer->drawTransition(kind, progress, old.get(), fresh.get());
+        renderer->endFrame();
+    }
+    RefPtr<Scene> old, fresh;
+};
+
+TEST_F(TransitionTest, EachKindAtTheStartHalfwayAndTheEnd) {
+    const Color4B purple{128, 0, 127, 255};
+    struct Case {
+        TransitionKind kind;
+        float progress;
+        Color4B bottom, middle, top;  // at y = 20, 320, 620
+    };
+    const Case cases[] = {
+        {TransitionKind::CrossFade, 0, kRed, kRed, kRed},
+        {TransitionKind::CrossFade, 0.5f, purple, purple, purple},
+        {TransitionKind::CrossFade, 1, kBlue, kBlue, kBlue},
+        // The old scene is left below the wipe line, the new one shows above it.
+        {TransitionKind::VerticalProgress, 0, kRed, kRed, kRed},
+        {TransitionKind::VerticalProgress, 0.5f, kRed, kRed, kBlue},
+        {TransitionKind::VerticalProgress, 1, kBlue, kBlue, kBlue},
+        // The old scene's rows go first at the bottom.
+        {TransitionKind::FadeUp, 0, kRed, kRed, kRed},
+        {TransitionKind::FadeUp, 0.5f, kBlue, purple, kRed},
+        {TransitionKind::FadeUp, 1, kBlue, kBlue, kBlue},
+    };
+    for (const Case& c : cases) {
+        show(c.kind, c.progress);
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " at " << c.progress);
+        EXPECT_TRUE(near(at(480, 20), c.bottom)) << "bottom";
+        // Fade-up halfway is mid-fade in the middle rows: somewhere between the two scenes.
+        if (c.kind == TransitionKind::FadeUp && c.progress == 0.5f) {
+            Color4B m = at(480, 300);
+            EXPECT_GT(m.r, 20);
+            EXPECT_GT(m.b, 20);
+        } else {
+            EXPECT_TRUE(near(at(480, 320 - 30), c.middle)) << "middle";
+        }
+        EXPECT_TRUE(near(at(480, 620), c.top)) << "top";
+    }
+}
+
+TEST_F(TransitionTest, VerticalWipeMovesWithProgress) {
+    show(TransitionKind::VerticalProgress, 0.25f);
+    EXPECT_TRUE(near(at(480, 470), kRed));
+    EXPECT_TRUE(near(at(480, 490), kBlue));
+}
+
+TEST_F(OffscreenTest, ScreenshotWritesThePictureAsPng) {
+    scene->addChild(sprite(solid(100, 100, kGreen), {50, 590}));  // top-left corner
+    draw(*scene);
+    auto path = std::filesystem::temp_directory_path() /
+                ("sudsbury-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(renderer->saveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(rgba->w, 960);
+    EXPECT_EQ(rgba->h, 640);
+    auto* p = static_cast<std::uint8_t*>(rgba->pixels) + 10 * rgba->pitch + 10 * 4;
+    EXPECT_TRUE(near({p[0], p[1], p[2], p[3]}, kGreen));
+    EXPECT_EQ(p[3], 255);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+}
+
+TEST_F(OffscreenTest, TexturesAndRenderersMayEndInEitherOrder) {
+    RefPtr<Texture> texture(solid(16, 16, kRed));
+    auto second = SdlRenderer::offscreen(64, 64, Size(64, 64));
+    Vec2 corners[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+    renderer->drawQuad(texture.get(), corners, kWhite, BlendFunc::alphaBlend());
+    second->drawQuad(texture.get(), corners, kWhite, BlendFunc::alphaBlend());
+    EXPECT_EQ(renderer->textureCount(), 1u);
+    EXPECT_EQ(second->textureCount(), 1u);
+    second.reset();  // the renderer goes first: the texture keeps its other copy
+    renderer->drawQuad(texture.get(), corners, kWhite, BlendFunc::alphaBlend());
+    EXPECT_EQ(renderer->textureCount(), 1u);
+    texture.reset();  // now the texture goes first
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(renderer->textureCount(), 0u);
+}
+
+TEST_F(OffscreenTest, EmptyTexturesDrawNothing) {
+    Vec2 corners[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    RefPtr<Texture> empty(Texture::create(0, 0, {}));
+    renderer->beginFrame();
+    renderer->drawQuad(empty.get(), corners, kWhite, BlendFunc::alphaBlend());
+    EXPECT_TRUE(near(at(50, 50), kBlack));
+    renderer->drawQuad(nullptr, corners, kGreen, BlendFunc::alphaBlend());
+    EXPECT_TRUE(near(at(50, 50), kGreen)) << "no texture draws the colour alone";
+}
+
+}  // namespace
