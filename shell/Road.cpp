@@ -5,6 +5,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "laundry/DrierScene.h"
 #include "laundry/WashScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
@@ -43,6 +44,8 @@ engine::Scene* createScene(Stage stage) {
             return SelectionScene::createScene();
         case Stage::WashScene:
             return WashScene::createScene();
+        case Stage::DrierScene:
+            return DrierScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
