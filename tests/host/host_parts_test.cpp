@@ -1,0 +1,359 @@
+// The host's parts in-process: script reading and playing, options, asset search, the Java
+// side and the scene dump.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AutoreleasePool.h"
+#include "engine/java/JavaBridge.h"
+#include "engine/media/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "host/desktop/AssetFinder.h"
+#include "host/desktop/JavaSide.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/SceneDump.h"
+#include "host/desktop/Script.h"
+
+using namespace desktop;
+using engine::TouchPhase;
+using engine::Vec2;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ScriptReading, EveryCommandAndItsArguments) {
+    Script s = parseScript(
+        "# setting out\n"
+        "\n"
+        "wait 0.5\n"
+        "down 1 2\n"
+        "move 3.5 4 2   # second finger\n"
+        "up 5 6 2\n"
+        "tap 480 320\n"
+        "drag 10 20 30 40 1.5 7\n"
+        "key back\n"
+        "screenshot shots/first frame.png\n"
+        "dump out.json\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    using K = ScriptCommand::Kind;
+    ASSERT_EQ(s.commands.size(), 9u);
+    EXPECT_EQ(s.commands[0].kind, K::Wait);
+    EXPECT_FLOAT_EQ(s.commands[0].seconds, 0.5f);
+    EXPECT_EQ(s.commands[0].line, 3);
+    EXPECT_EQ(s.commands[1].touchId, 0);
+    EXPECT_EQ(s.commands[2].from, Vec2(3.5f, 4));
+    EXPECT_EQ(s.commands[2].touchId, 2);
+    EXPECT_EQ(s.commands[5].kind, K::Drag);
+    EXPECT_EQ(s.commands[5].to, Vec2(30, 40));
+    EXPECT_FLOAT_EQ(s.commands[5].seconds, 1.5f);
+    EXPECT_EQ(s.commands[5].touchId, 7);
+    EXPECT_EQ(s.commands[6].kind, K::KeyBack);
+    EXPECT_EQ(s.commands[7].file, "shots/first frame.png");
+    EXPECT_EQ(s.commands[8].file, "out.json");
+}
+
+TEST(ScriptReading, BadLinesAreReportedWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump 1 2", "unknown command"}, {"tap 1", "tap X Y"},
+        {"tap 1 2 3 4", "tap X Y"},      {"tap one 2", "tap X Y"},
+        {"wait", "wait SECONDS"},        {"wait -1", "wait SECONDS"},
+        {"wait 1s", "wait SECONDS"},     {"drag 1 2 3 4", "drag X1 Y1"},
+        {"key home", "key back"},        {"screenshot", "screenshot FILE"},
+        {"down 1 2 -1", "down X Y"},     {"move 1 2 1.5", "move X Y"},
+        {"tap nan 2", "tap X Y"},
+    };
+    for (auto [line, expected] : cases) {
+        Script s = parseScript("wait 0\n# fine so far\n" + std::string(line) + "\ntap 1 1\n");
+        EXPECT_FALSE(s.ok()) << line;
+        EXPECT_EQ(s.error.rfind("line 3: ", 0), 0u) << s.error;
+        EXPECT_NE(s.error.find(expected), std::string::npos) << s.error;
+    }
+}
+
+struct Recorder : ScriptTarget {
+    struct Call {
+        std::string what;
+        TouchPhase phase{};
+        std::intptr_t id = 0;
+        Vec2 at;
+        int frame = 0;
+    };
+    int frame = 0;
+    std::vector<Call> calls;
+    void touch(TouchPhase p, std::intptr_t id, Vec2 at) override {
+        calls.push_back({"touch", p, id, at, frame});
+    }
+    void backKey() override { calls.push_back({"back", {}, 0, {}, frame}); }
+    void screenshot(const std::string& f) override {
+        calls.push_back({"shot " + f, {}, 0, {}, frame});
+    }
+    void dump(const std::string& f) override { calls.push_back({"dump " + f, {}, 0, {}, frame}); }
+
+    void play(const std::string& text, int frames) {
+        Script s = parseScript(text);
+        ASSERT_TRUE(s.ok()) << s.error;
+        ScriptPlayer player(s.commands, *this);
+        for (frame = 0; frame < frames && !player.finished(); ++frame)
+            player.advance(frame == 0 ? 0 : 1.0f / 60);
+    }
+};
+
+TEST(ScriptPlaying, WaitsCountFramesAndTapsLastOneFrame) {
+    Recorder r;
+    r.play("dump a\nwait 0.5\ntap 10 20\nkey back\nwait 0\nscreenshot b\n", 100);
+    ASSERT_EQ(r.calls.size(), 5u);
+    EXPECT_EQ(r.calls[0].what, "dump a");
+    EXPECT_EQ(r.calls[0].frame, 0);
+    EXPECT_EQ(r.calls[1].phase, TouchPhase::Began);
+    EXPECT_EQ(r.calls[1].frame, 30) << "half a second of 1/60 s frames";
+    EXPECT_EQ(r.calls[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(r.calls[2].frame, 31);
+    EXPECT_EQ(r.calls[2].at, Vec2(10, 20));
+    EXPECT_EQ(r.calls[3].what, "back");
+    EXPECT_EQ(r.calls[4].what, "shot b");
+    EXPECT_EQ(r.calls[4].frame, 31) << "commands that take no time run in the same frame";
+}
+
+TEST(ScriptPlaying, DragsMoveEveryFrameAndEndWhereAsked) {
+    Recorder r;
+    r.play("drag 0 0 60 30 0.5 2\n", 100);
+    ASSERT_GE(r.calls.size(), 4u);
+    EXPECT_EQ(r.calls.front().phase, TouchPhase::Began);
+    EXPECT_EQ(r.calls.front().at, Vec2(0, 0));
+    EXPECT_EQ(r.calls.back().phase, TouchPhase::Ended);
+    EXPECT_EQ(r.calls.back().at, Vec2(60, 30));
+    EXPECT_EQ(r.calls.back().frame, 30);
+    float lastX = -1;
+    for (const auto& c : r.calls) {
+        EXPECT_EQ(c.id, 2);
+        EXPECT_GE(c.at.x, lastX);
+        EXPECT_FLOAT_EQ(c.at.y, c.at.x / 2) << "along the straight line";
+        lastX = c.at.x;
+    }
+    EXPECT_GT(r.calls.size(), 25u) << "a move in every frame";
+}
+
+ParsedOptions parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "sudsbury");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    ParsedOptions p = parseOptions(int(args.size()), args.data());
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    return p;
+}
+
+TEST(Options, ValuesArriveAsGiven) {
+    ParsedOptions p = parse({"--window", "1280x720", "--headless", "--seed", "7", "--frames", "90",
+                             "--interstitial", "after:2.5", "--dump", "d.json"});
+    ASSERT_TRUE(p.options);
+    EXPECT_EQ(p.options->windowWidth, 1280);
+    EXPECT_EQ(p.options->windowHeight, 720);
+    EXPECT_TRUE(p.options->headless);
+    EXPECT_EQ(p.options->seed, 7u);
+    EXPECT_EQ(p.options->frames, 90);
+    EXPECT_FALSE(p.options->seconds);
+    EXPECT_EQ(p.options->interstitial.kind, InterstitialPolicy::Kind::After);
+    EXPECT_FLOAT_EQ(p.options->interstitial.seconds, 2.5f);
+    EXPECT_EQ(p.options->dump, "d.json");
+    ParsedOptions defaults = parse({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->windowWidth, 960);
+    EXPECT_FALSE(defaults.options->seed);
+}
+
+TEST(Options, InterstitialPolicies) {
+    EXPECT_EQ(parseInterstitial("never")->kind, InterstitialPolicy::Kind::Never);
+    EXPECT_EQ(parseInterstitial("now")->kind, InterstitialPolicy::Kind::Now);
+    EXPECT_FLOAT_EQ(parseInterstitial("after:4")->seconds, 4);
+    for (const char* bad : {"", "later", "after:", "after:-1", "after:x", "after:1e9", "NOW"})
+        EXPECT_FALSE(parseInterstitial(bad)) << bad;
+}
+
+class AssetSearchTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("sudsbury-find-" + std::to_string(::getpid()));
+        for (const char* d : {"opt", "env", "exe/assets", "src", "prefix/share/sudsbury", "plain"})
+            fs::create_directories(root / d);
+        for (const char* d : {"opt", "env", "exe/assets", "src", "prefix/share/sudsbury"})
+            std::ofstream(root / d / kAssetMarker);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    std::string at(const char* d) const { return (root / d).string(); }
+    fs::path root;
+};
+
+TEST_F(AssetSearchTest, FirstPlaceWithTheMarkerWins) {
+    AssetSearch s{at("opt"), at("env"), at("exe"), at("src"), at("prefix/share/sudsbury")};
+    EXPECT_EQ(findAssets(s).root, at("opt"));
+    s.fromOption.clear();
+    EXPECT_EQ(findAssets(s).root, at("env"));
+    s.fromEnvironment.clear();
+    EXPECT_EQ(findAssets(s).root, at("exe/assets"));
+    s.executableDir = at("plain");
+    EXPECT_EQ(findAssets(s).root, at("src"));
+    s.sourceAssets = at("plain");
+    EXPECT_EQ(findAssets(s).root, at("prefix/share/sudsbury"));
+    // An installed program finds share/sudsbury beside its bin/.
+    s = AssetSearch{{}, {}, at("prefix/bin"), {}, {}};
+    EXPECT_EQ(findAssets(s).root, at("prefix/share/sudsbury"));
+}
+
+TEST_F(AssetSearchTest, AnExplicitChoiceIsTheOnlyPlaceAndTheSearchSaysWhereItLooked) {
+    AssetSearch s{at("plain"), at("env"), at("exe"), at("src"), {}};
+    AssetLocation found = findAssets(s);
+    EXPECT_FALSE(found.root) << "a folder without the marker is refused, not replaced";
+    EXPECT_EQ(found.looked, std::vector<std::string>{at("plain")});
+    s = AssetSearch{{}, {}, at("plain"), at("plain"), at("nowhere")};
+    found = findAssets(s);
+    EXPECT_FALSE(found.root);
+    EXPECT_EQ(found.looked.size(), 4u);
+    EXPECT_EQ(found.looked.back(), at("nowhere"));
+}
+
+class JavaSideTest : public testing::Test {
+  protected:
+    void TearDown() override { engine::JavaBridge::instance().unregisterAll(); }
+    JavaSide make(InterstitialPolicy policy) {
+        JavaSide::Hooks hooks;
+        hooks.exitDialogue = [this] { ++dialogues; };
+        hooks.openLink = [this](const std::string& u) {
+            opened.push_back(u);
+            return true;
+        };
+        hooks.clock = [this] { return now; };
+        return JavaSide(policy, hooks);
+    }
+    bool call(const char* cls, const char* name, const char* sig,
+              std::vector<engine::JavaArg> args = {}) {
+        auto& bridge = engine::JavaBridge::instance();
+        engine::JavaMethodInfo info;
+        if (!bridge.getStaticMethodInfo(info, cls, name, sig)) {
+            ADD_FAILURE() << name << " not registered on " << cls;
+            return false;
+        }
+        bool result = std::string(sig).back() == 'Z'
+                          ? bridge.callStaticBooleanMethod(info, args)
+                          : (bridge.callStaticVoidMethod(info, args), false);
+        bridge.deleteLocalRef(info.classID);
+        return result;
+    }
+    void openURL(const std::string& url) {
+        auto& bridge = engine::JavaBridge::instance();
+        engine::JavaRef s = bridge.newStringUTF(url);
+        call(SUDSBURY_ENGINE_ACTIVITY_CLASS, "openURL", "(Ljava/lang/String;)V", {s});
+        bridge.deleteLocalRef(s);
+    }
+    bool closed() { return call(SUDSBURY_APP_ACTIVITY_CLASS, "isInterstialClosed", "()Z"); }
+    void request() { call(SUDSBURY_APP_ACTIVITY_CLASS, "requestNewInterstitial", "()V"); }
+
+    int dialogues = 0;
+    double now = 0;
+    std::vector<std::string> opened;
+};
+
+TEST_F(JavaSideTest, TheAppActivitysMethodsAreThereUnderTheBuildsClassPath) {
+    JavaSide side = make({});
+    call(SUDSBURY_APP_ACTIVITY_CLASS, "showExitDialogue", "()V");
+    call(SUDSBURY_APP_ACTIVITY_CLASS, "showExitDialogue", "()V");
+    call(SUDSBURY_APP_ACTIVITY_CLASS, "showAddBanner", "()V");
+    call(SUDSBURY_APP_ACTIVITY_CLASS, "showAdmobInterstitial", "()V");
+    EXPECT_EQ(dialogues, 2) << "every back key asks again";
+    EXPECT_EQ(side.exitDialogues(), 2u);
+    EXPECT_EQ(side.bannerRequests(), 1u);
+    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+    engine::JavaMethodInfo info;
+    EXPECT_FALSE(engine::JavaBridge::instance().getStaticMethodInfo(
+        info, SUDSBURY_ENGINE_ACTIVITY_CLASS, "showExitDialogue", "()V"))
+        << "each method on its own class only";
+}
+
+TEST_F(JavaSideTest, InterstitialClosesByPolicy) {
+    {
+        JavaSide side = make({InterstitialPolicy::Kind::Never, 0});
+        request();
+        now = 1000;
+        EXPECT_FALSE(closed());
+    }
+    {
+        JavaSide side = make({InterstitialPolicy::Kind::Now, 0});
+        request();
+        EXPECT_TRUE(closed());
+    }
+    JavaSide side = make({InterstitialPolicy::Kind::After, 2});
+    now = 10;
+    EXPECT_FALSE(closed()) << "nothing requested yet";
+    request();
+    now = 11.5;
+    EXPECT_FALSE(closed());
+    now = 12;
+    EXPECT_TRUE(closed());
+    request();  // a new visit starts its own delay
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(side.interstitialRequests(), 2u);
+}
+
+TEST_F(JavaSideTest, OnlyHttpsLinksAreOpened) {
+    JavaSide side = make({});
+    const std::pair<const char*, bool> cases[] = {
+        {"https://play.example.org/store/apps/details?id=org.sudsbury.game", true},
+        {"HTTPS://example.org/", true},
+        {"http://example.org/", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--flag", false},
+        {"; rm -rf ~", false},
+        {"", false},
+    };
+    for (auto [url, ok] : cases) EXPECT_EQ(JavaSide::isAcceptableLink(url), ok) << url;
+    for (auto [url, ok] : cases) openURL(url);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(side.refusedLinks().size(), std::size(cases) - 2);
+    EXPECT_EQ(engine::JavaBridge::instance().liveLocalRefs(), 0u);
+}
+
+TEST(SceneDumping, NodesWithTheirPicturesAndWorldBoxes) {
+    using namespace engine;
+    {
+        RefPtr<Scene> scene(Scene::create());
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        Node* parent = Node::create();
+        parent->setPosition(100, 50);
+        parent->setScale(2);
+        layer->addChild(parent, 3);
+        Sprite* child = Sprite::createWithTexture(
+            Texture::create(10, 20, std::vector<std::uint8_t>(800), "boxes/1.png"));
+        child->setPosition(5, 5);
+        child->setOpacity(40);
+        child->setVisible(false);
+        parent->addChild(child);
+        auto j = dumpScene(scene.get());
+        EXPECT_EQ(j["stage"], "Layer");
+        const auto& p = j["scene"]["children"][0]["children"][0];
+        EXPECT_EQ(p["class"], "Node");
+        EXPECT_EQ(p["z"], 3);
+        const auto& c = p["children"][0];
+        EXPECT_EQ(c["class"], "Sprite");
+        EXPECT_EQ(c["picture"], "boxes/1.png");
+        EXPECT_EQ(c["visible"], false);
+        EXPECT_EQ(c["opacity"], 40);
+        // Centred 10 × 20 at (5, 5) under scale 2 at (100, 50).
+        EXPECT_FLOAT_EQ(c["box"]["x"].get<float>(), 100);
+        EXPECT_FLOAT_EQ(c["box"]["y"].get<float>(), 40);
+        EXPECT_FLOAT_EQ(c["box"]["width"].get<float>(), 20);
+        EXPECT_FLOAT_EQ(c["box"]["height"].get<float>(), 40);
+        EXPECT_TRUE(c["children"].empty());
+        EXPECT_TRUE(dumpScene(nullptr)["scene"].is_null());
+    }
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace
