@@ -44,6 +44,13 @@ class Frame:
         return self.x(lx), self.y(ly)
 
 
+def _tube(ctx, path, colour, width):
+    """A thick outlined line along the path that path() lays out again."""
+    for col, w in ((S.OUTLINE, width + 6), (colour, width)):
+        path()
+        S.stroke(ctx, col, w)
+
+
 def _clear_ellipse(ctx, cx, cy, rx, ry):
     ctx.save()
     S.ellipse_path(ctx, cx, cy, rx, ry)
@@ -78,6 +85,14 @@ def _wall(ctx, w, h, floor_y, wall=None, floor=None):
     ctx.move_to(0, floor_y + 2)
     ctx.line_to(w, floor_y + 2)
     S.stroke(ctx, S.OUTLINE, 3)
+
+
+def _room(floor_up, wall):
+    """A full-screen room background, with its floor line at y floor_up."""
+    fr = Frame(960, 640, 480, 320)
+    surf, ctx = S.new_surface(fr.w, fr.h)
+    _wall(ctx, fr.w, fr.h, fr.y(floor_up), wall)
+    return surf, ctx, fr
 
 
 def _window(ctx, x, y, w, h):
@@ -127,10 +142,7 @@ def _board_path(ctx, fr):
 
 
 def ironing_bg(out):
-    w, h = 960, 640
-    fr = Frame(w, h, w / 2, h / 2)
-    surf, ctx = S.new_surface(w, h)
-    _wall(ctx, w, h, fr.y(236), S.rgb("#d8ecf7"), P["floor"])
+    surf, ctx, fr = _room(236, S.rgb("#d8ecf7"))
     _window(ctx, fr.x(180), fr.y(618), 220, 120)
     # a shelf with folded towels, clear of the next button's corner
     S.rounded_rect(ctx, fr.x(560), fr.y(530), 230, 14, 5, P["wood"])
@@ -139,12 +151,11 @@ def ironing_bg(out):
             S.folded_garment(ctx, "towel", fr.x(574 + i * 72), fr.y(530 + 34 + j * 30), 62, 34, c)
     # legs of the board, crossed, standing on the floor behind the belt
     for (x0, x1) in ((330, 640), (640, 330)):
-        ctx.move_to(*fr.pt(x0, 292))
-        ctx.line_to(*fr.pt(x1, 60))
-        S.stroke(ctx, S.OUTLINE, 16)
-        ctx.move_to(*fr.pt(x0, 292))
-        ctx.line_to(*fr.pt(x1, 60))
-        S.stroke(ctx, P["metal_dark"], 10)
+        def leg(x0=x0, x1=x1):
+            ctx.move_to(*fr.pt(x0, 292))
+            ctx.line_to(*fr.pt(x1, 60))
+
+        _tube(ctx, leg, P["metal_dark"], 10)
     for x in (330, 640):
         S.rounded_rect(ctx, fr.x(x - 34), fr.y(70), 68, 16, 8, S.darker(P["metal_dark"], 0.2))
     S.circle(ctx, *fr.pt(485, 176), 9, P["metal"])
@@ -187,20 +198,15 @@ def iron(out):
     sole_y = h / 2 - 90        # cairo y of the sole (centre + 90 up)
     top_y = h / 2 - 245
     # the cord: from the heel down to the bottom edge in lazy curls
-    ctx.move_to(170, sole_y - 30)
-    ctx.curve_to(196, sole_y + 10, 150, sole_y + 60, 120, sole_y + 100)
-    for i in range(5):
-        y0 = sole_y + 100 + i * 52
-        ctx.curve_to(80, y0 + 20, 160, y0 + 30, 120, y0 + 52)
-    ctx.line_to(118, h - 2)
-    S.stroke(ctx, S.OUTLINE, 9)
-    ctx.move_to(170, sole_y - 30)
-    ctx.curve_to(196, sole_y + 10, 150, sole_y + 60, 120, sole_y + 100)
-    for i in range(5):
-        y0 = sole_y + 100 + i * 52
-        ctx.curve_to(80, y0 + 20, 160, y0 + 30, 120, y0 + 52)
-    ctx.line_to(118, h - 2)
-    S.stroke(ctx, S.rgb("#5b6b7a"), 4)
+    def cord():
+        ctx.move_to(170, sole_y - 30)
+        ctx.curve_to(196, sole_y + 10, 150, sole_y + 60, 120, sole_y + 100)
+        for i in range(5):
+            y0 = sole_y + 100 + i * 52
+            ctx.curve_to(80, y0 + 20, 160, y0 + 30, 120, y0 + 52)
+        ctx.line_to(118, h - 2)
+
+    _tube(ctx, cord, S.rgb("#5b6b7a"), 4)
     # sole plate: a pointed shoe, tip to the left
     ctx.move_to(8, sole_y)
     ctx.curve_to(30, sole_y - 52, 90, sole_y - 78, 180, sole_y - 76)
@@ -252,12 +258,11 @@ def ironing_belt(out):
         x = 97 + i * 194
         S.rounded_rect(ctx, x - 11, frame - 6, 22, foot - frame + 2, 6, S.shaded(P["metal_dark"], frame, foot))
         S.rounded_rect(ctx, x - 26, foot - 14, 52, 12, 6, S.darker(P["metal_dark"], 0.3))
-    ctx.move_to(-10, frame - 4)
-    ctx.line_to(w + 10, frame - 4)
-    S.stroke(ctx, S.OUTLINE, 16)
-    ctx.move_to(-10, frame - 4)
-    ctx.line_to(w + 10, frame - 4)
-    S.stroke(ctx, P["metal"], 10)
+    def rail():
+        ctx.move_to(-10, frame - 4)
+        ctx.line_to(w + 10, frame - 4)
+
+    _tube(ctx, rail, P["metal"], 10)
     # the belt's front: a dark band with roller ends
     ctx.rectangle(-4, face, w + 8, frame - face)
     S.outlined(ctx, S.vgradient(face, frame, S.rgb("#5d6470"), S.rgb("#3b404a")), LW)
@@ -345,45 +350,52 @@ def belt_roller(out):
     _save(surf, out, "paking scene/belt/3.png")
 
 
-# Hangers: a little stand that rides the belt. It waits at (480, 146): 60 high
-# it stands on the strips' top edge (y 116). It is only 90 wide so that, in the
-# box-packing stage, a hanger waiting in the middle does not already meet the
-# back of box 2 (x 360.56) or box 3 (x 622.39): (90 + 112) / 2 = 101 < 119.4.
-# The garment hangs at (74.37, 62) and the clip at (74.37, 88) in its space,
-# right of its middle (45), so the rack pictures draw their garment 29.37 left
-# of their own middle: on a hanger the garment is centred over the stand and
-# the clip (a peg) grips its right shoulder.
-HANGER_W, HANGER_H = 90, 60
+# Hangers: a little stand that rides the belt, waiting at (480, 146). It is
+# only 90 wide so that, in the box-packing stage, a hanger waiting in the
+# middle does not already meet the back of box 2 (x 360.56) or box 3
+# (x 622.39): (90 + 112) / 2 = 101 < 119.4. It is 90 high (y 101..191) so that
+# a touch on the hint arrow's tip (480, 188) or on the middle of the garment
+# (y 163) takes it; its wheels stand on the strips' top edge (y 116), the lower
+# 15 units are empty. The garment hangs at (74.37, 62) and the clip at
+# (74.37, 88) in its space, right of its middle (45), so the rack pictures draw
+# their garment 29.37 left of their own middle: on a hanger the garment is
+# centred over the stand and the clip (a peg) grips its right shoulder.
+# In the folding-rack stages the bottom-row garments 2 and 3 already touch the
+# waiting hanger's box from their rack spots: they hang at the first move,
+# which is the only place they can go anyway.
+HANGER_W, HANGER_H = 90, 90
+HANGER_FOOT = 15
 RACK_W, RACK_H = 200, 96
 RACK_SHIFT = 74.36633 - HANGER_W / 2.0
-CLIP_W, CLIP_H = 20, 60
+CLIP_W, CLIP_H = 20, 44
 
 
 def hanger(out):
     w, h = HANGER_W, HANGER_H
     surf, ctx = S.new_surface(w, h)
-    # T-bar of the stand: a wooden coat-hanger bar
-    ctx.move_to(8, 11)
-    ctx.curve_to(20, 2, 70, 2, 82, 11)
-    S.stroke(ctx, S.OUTLINE, 11)
-    ctx.move_to(8, 11)
-    ctx.curve_to(20, 2, 70, 2, 82, 11)
-    S.stroke(ctx, P["wood"], 6)
-    S.rounded_rect(ctx, 41, 9, 8, 36, 3, P["metal_dark"], 2.5)
-    S.rounded_rect(ctx, 16, 40, 58, 10, 5, S.shaded(P["orange"], 40, 50), 2.5)
+    bar = _up(h, 80)
+    foot = _up(h, HANGER_FOOT)
+    # T-bar of the stand: a wooden coat-hanger bar under the clip
+    def t_bar():
+        ctx.move_to(8, bar + 5)
+        ctx.curve_to(20, bar - 4, 70, bar - 4, 82, bar + 5)
+
+    _tube(ctx, t_bar, P["wood"], 6)
+    S.rounded_rect(ctx, 41, bar + 3, 8, foot - bar - 14, 3, P["metal_dark"], 2.5)
+    S.rounded_rect(ctx, 16, foot - 16, 58, 10, 5, S.shaded(P["orange"], foot - 16, foot - 6), 2.5)
     for x in (26, 64):
-        S.circle(ctx, x, 52, 5.5, S.darker(P["metal_dark"], 0.35), 2.5)
+        S.circle(ctx, x, foot - 5.5, 5.5, S.darker(P["metal_dark"], 0.35), 2.5)
     _save(surf, out, "paking scene/2.png")
 
 
 def clip(out):
+    """A clothes peg from the T-bar (y 66) to just over the garment's top."""
     w, h = CLIP_W, CLIP_H
     surf, ctx = S.new_surface(w, h)
-    # a clothes peg: two prongs with a spring
     for x0 in (3, 10):
         S.rounded_rect(ctx, x0, 3, 7, h - 6, 3.5, S.shaded(S.lighter(P["wood"], 0.25), 0, h), 2.2)
-    S.rounded_rect(ctx, 2, 20, w - 4, 8, 3, P["metal"], 2.2)
-    S.highlight(ctx, 4, 6, 3, 12, 0.5)
+    S.rounded_rect(ctx, 2, 14, w - 4, 8, 3, P["metal"], 2.2)
+    S.highlight(ctx, 4, 5, 3, 8, 0.5)
     _save(surf, out, "paking scene/1.png")
 
 
@@ -418,10 +430,8 @@ RACK_RAILS = (268, 392, 510)
 
 
 def packing_bg(out):
-    w, h = 960, 640
-    fr = Frame(w, h, w / 2, h / 2)
-    surf, ctx = S.new_surface(w, h)
-    _wall(ctx, w, h, fr.y(150), S.rgb("#fde3ec"), P["floor"])
+    surf, ctx, fr = _room(150, S.rgb("#fde3ec"))
+    h = fr.h
     for x in (44, 916):
         S.rounded_rect(ctx, fr.x(x - 12), fr.y(560), 24, fr.y(120) - fr.y(560), 8, S.shaded(P["wood"], 0, h))
         S.rounded_rect(ctx, fr.x(x - 36), fr.y(132), 72, 18, 8, P["wood_dark"])
@@ -437,11 +447,11 @@ def packing_bg(out):
 # Boxes stand at (105, 204), (361, 204), (622, 202) and (874, 204). Back and
 # front share the position; hangers dropped into a box sit between them at
 # scale 0.7. The back (the drop target) is 112 wide: see the hanger's width.
-# The front is wider only by its two opened side flaps. Front wall y 0..96 of
-# the box (layer 129..225): the three coloured and three white garments, 10
+# The front is wider only by its two opened side flaps. Front wall y 0..88 of
+# the box (layer 129..217): the three coloured and three white garments, 10
 # apart, show above it; the back rim is at 140.
 BOX_W, BOX_FRONT_W, BOX_H = 112, 168, 150
-BOX_FRONT_TOP = 96
+BOX_FRONT_TOP = 88
 BOX_RIM = 140
 CARDBOARD = S.rgb("#d9a566")
 BOX_MARKS = (P["red"], P["blue"], P["green"], P["yellow"])
@@ -516,10 +526,8 @@ def boxes(out):
 
 
 def boxes_bg(out):
-    w, h = 960, 640
-    fr = Frame(w, h, w / 2, h / 2)
-    surf, ctx = S.new_surface(w, h)
-    _wall(ctx, w, h, fr.y(200), S.rgb("#e4f3dc"), P["floor"])
+    surf, ctx, fr = _room(200, S.rgb("#e4f3dc"))
+    w = fr.w
     _window(ctx, fr.x(120), fr.y(560), 200, 120)
     _window(ctx, fr.x(560), fr.y(560), 200, 120)
     # a long packing table behind the belt; the boxes stand on it at y 129
@@ -678,19 +686,25 @@ MUD = S.rgb("#8a5a36")
 DUST = S.rgb("#b59a7a")
 
 
-# The dust lies on the body: 710 x 380 centred at (454.65, 278), 30 left of the
-# van's centre, so the body silhouette is drawn shifted inside it.
-def car_dust(out):
-    fr = Frame(710, 380, 454.64783, 278.00003)
-    surf, ctx = S.new_surface(fr.w, fr.h)
+def _on_van(w, h, cx, cy):
+    """A picture centred at (cx, cy) on the van-wash layer, clipped to the
+    van's body; m maps van space into it."""
+    fr = Frame(w, h, cx, cy)
+    surf, ctx = S.new_surface(w, h)
 
     def m(vx, vy):
         return fr.pt(*_van_layer(vx, vy))
 
-    rnd = S.rng(41)
-    ctx.save()
     _van_outline(ctx, m)
     ctx.clip()
+    return surf, ctx, m
+
+
+# The dust lies on the body: 710 x 380 centred at (454.65, 278), 30 left of the
+# van's centre, so the body silhouette is drawn shifted inside it.
+def car_dust(out):
+    surf, ctx, m = _on_van(710, 380, 454.64783, 278.00003)
+    rnd = S.rng(41)
     _van_outline(ctx, m)
     ctx.set_source_rgba(*DUST, 0.45)
     ctx.fill()
@@ -702,22 +716,13 @@ def car_dust(out):
         ctx.move_to(x, y)
         ctx.line_to(x + rnd.uniform(-30, 30), y + rnd.uniform(-6, 6))
         S.stroke(ctx, (*S.darker(DUST, 0.3), 0.35), 3)
-    ctx.restore()
     _save(surf, out, "spa scene/car/car-dust.png")
 
 
 # Body mud: 620 x 330 centred at (485.07, 272), splashed up from the wheels.
 def car_mud(out):
-    fr = Frame(620, 330, 485.07056, 271.99997)
-    surf, ctx = S.new_surface(fr.w, fr.h)
-
-    def m(vx, vy):
-        return fr.pt(*_van_layer(vx, vy))
-
+    surf, ctx, m = _on_van(620, 330, 485.07056, 271.99997)
     rnd = S.rng(7)
-    ctx.save()
-    _van_outline(ctx, m)
-    ctx.clip()
     for _ in range(26):
         vx = rnd.uniform(20, 630)
         vy = rnd.uniform(52, 150) if rnd.random() < 0.7 else rnd.uniform(150, 320)
@@ -733,7 +738,6 @@ def car_mud(out):
     ctx.close_path()
     S.set_source(ctx, (*MUD, 0.9))
     ctx.fill()
-    ctx.restore()
     _save(surf, out, "spa scene/car/car-mud.png")
 
 
@@ -858,30 +862,16 @@ def _dryer_shape(ctx, ox, oy, k, lw=LW):
     S.highlight(ctx, *pt(84, 26), 60 * k, 20 * k, 0.55)
 
 
-# Tools start off-screen right and park at the right edge. The blow-dryer is
-# held 250 right and 200 below the finger and parks at (932.96, 6), so its
-# nozzle (top left once mirrored) points back at the finger and its top shows
-# above the bottom edge at the parking spot; the shower likewise (200, -200),
-# with its head at the top right of the unmirrored picture, where the water
-# emitter sits at (0.05 w, 0.92 h) once mirrored.
-def tool_dryer(out):
-    surf, ctx = S.new_surface(300, 260)
-    _dryer_shape(ctx, 0, 0, 1)
-    _save(surf, out, "spa scene/tools/dryer.png")
-
-
 def _shower_shape(ctx, ox, oy, k, lw=LW):
     def pt(x, y):
         return ox + x * k, oy + y * k
     # the hose, curling down from the handle
-    ctx.move_to(*pt(150, 170))
-    ctx.curve_to(*pt(120, 230), *pt(40, 220), *pt(50, 280))
-    ctx.line_to(*pt(60, 300))
-    S.stroke(ctx, S.OUTLINE, 16 * k)
-    ctx.move_to(*pt(150, 170))
-    ctx.curve_to(*pt(120, 230), *pt(40, 220), *pt(50, 280))
-    ctx.line_to(*pt(60, 300))
-    S.stroke(ctx, P["metal"], 10 * k)
+    def hose():
+        ctx.move_to(*pt(150, 170))
+        ctx.curve_to(*pt(120, 230), *pt(40, 220), *pt(50, 280))
+        ctx.line_to(*pt(60, 300))
+
+    _tube(ctx, hose, P["metal"], 10 * k)
     # handle up to the head at the top right
     ctx.move_to(*pt(140, 186))
     ctx.line_to(*pt(236, 60))
@@ -900,12 +890,6 @@ def _shower_shape(ctx, ox, oy, k, lw=LW):
     S.highlight(ctx, *pt(190, 96), 20 * k, 40 * k, 0.45)
 
 
-def tool_shower(out):
-    surf, ctx = S.new_surface(300, 300)
-    _shower_shape(ctx, 0, 0, 1)
-    _save(surf, out, "spa scene/tools/shawer.png")
-
-
 def _brush_shape(ctx, ox, oy, k, lw=LW):
     def pt(x, y):
         return ox + x * k, oy + y * k
@@ -913,19 +897,12 @@ def _brush_shape(ctx, ox, oy, k, lw=LW):
         x = 16 + i * 15
         S.rounded_rect(ctx, *pt(x, 62), 8 * k, 40 * k, 4 * k, S.rgb("#ffd93d"), lw * 0.6)
     S.rounded_rect(ctx, *pt(6, 36), 138 * k, 34 * k, 14 * k, S.shaded(P["wood"], oy + 36 * k, oy + 70 * k), lw)
-    ctx.move_to(*pt(40, 38))
-    ctx.curve_to(*pt(40, 4), *pt(110, 4), *pt(110, 38))
-    S.stroke(ctx, S.OUTLINE, 16 * k)
-    ctx.move_to(*pt(40, 38))
-    ctx.curve_to(*pt(40, 4), *pt(110, 4), *pt(110, 38))
-    S.stroke(ctx, P["red"], 10 * k)
+    def grip():
+        ctx.move_to(*pt(40, 38))
+        ctx.curve_to(*pt(40, 4), *pt(110, 4), *pt(110, 38))
+
+    _tube(ctx, grip, P["red"], 10 * k)
     S.highlight(ctx, *pt(20, 40), 60 * k, 8 * k, 0.5)
-
-
-def tool_brush(out):
-    surf, ctx = S.new_surface(150, 110)
-    _brush_shape(ctx, 0, 0, 1)
-    _save(surf, out, "spa scene/tools/tyre-cleaner.png")
 
 
 def _sponge_shape(ctx, ox, oy, k, lw=LW):
@@ -936,12 +913,6 @@ def _sponge_shape(ctx, ox, oy, k, lw=LW):
     for (x, y, r) in ((30, 22, 5), (56, 30, 4), (84, 20, 6), (104, 34, 4), (44, 38, 3)):
         S.circle(ctx, *pt(x, y), r * k, S.darker(P["yellow"], 0.15), 0)
     S.highlight(ctx, *pt(16, 12), 40 * k, 8 * k, 0.6)
-
-
-def tool_sponge(out):
-    surf, ctx = S.new_surface(130, 92)
-    _sponge_shape(ctx, 0, 0, 1)
-    _save(surf, out, "spa scene/tools/sponge.png")
 
 
 def _cloth_shape(ctx, ox, oy, k, lw=LW):
@@ -957,10 +928,26 @@ def _cloth_shape(ctx, ox, oy, k, lw=LW):
         S.stroke(ctx, S.lighter(col, 0.45), 4 * k)
 
 
-def tool_cloth(out):
-    surf, ctx = S.new_surface(140, 110)
-    _cloth_shape(ctx, 0, 0, 1)
-    _save(surf, out, "spa scene/tools/clothe.png")
+# Tools start off-screen right and park at the right edge. The blow-dryer is
+# held 250 right and 200 below the finger and parks at (932.96, 6), so its
+# nozzle (top left once mirrored) points back at the finger and its top shows
+# above the bottom edge at the parking spot; the shower likewise (200, -200),
+# with its head at the top right of the unmirrored picture, where the water
+# emitter sits at (0.05 w, 0.92 h) once mirrored.
+TOOLS = (  # picture, shape, size
+    ("dryer.png", _dryer_shape, 300, 260),
+    ("shawer.png", _shower_shape, 300, 300),
+    ("tyre-cleaner.png", _brush_shape, 150, 110),
+    ("sponge.png", _sponge_shape, 130, 92),
+    ("clothe.png", _cloth_shape, 140, 110),
+)
+
+
+def tools(out):
+    for name, shape, w, h in TOOLS:
+        surf, ctx = S.new_surface(w, h)
+        shape(ctx, 0, 0, 1)
+        _save(surf, out, "spa scene/tools/" + name)
 
 
 def tool_buttons(out):
@@ -1052,7 +1039,8 @@ def _house(ctx, m, cx, w, wall, roof, rnd):
     S.rounded_rect(ctx, *m(cx - 42, base + 130), 84, 16, 6, S.darker(roof, 0.25))
     for wx in (x0 + w * 0.2, x1 - w * 0.2):
         for (wy, wh) in ((base + 170, 70),):
-            S.rounded_rect(ctx, *m(wx - 30, wy), 60, wh, 8, S.vgradient(m(0, wy)[1], m(0, wy - wh)[1], S.rgb("#e6f7ff"), S.rgb("#8fd0f0")))
+            glass = S.vgradient(m(0, wy)[1], m(0, wy - wh)[1], S.rgb("#e6f7ff"), S.rgb("#8fd0f0"))
+            S.rounded_rect(ctx, *m(wx - 30, wy), 60, wh, 8, glass)
             ctx.move_to(*m(wx, wy))
             ctx.line_to(*m(wx, wy - wh))
             S.stroke(ctx, S.OUTLINE, 2.5)
@@ -1078,13 +1066,13 @@ def _pillar(ctx, m, x, top):
 
 def _street_scene(ctx, m, x_from, x_to):
     """The whole street in street coordinates; m maps them into a picture."""
-    rnd = S.rng(2024)
     # far hedge and trees: opaque well above the sky's lower edge
     ctx.rectangle(*m(x_from - 10, SKY_BOTTOM + 40), x_to - x_from + 20, SKY_BOTTOM + 40 - WALK_TOP + 10)
     S.fill(ctx, S.rgb("#7cc95e"))
     x = x_from - 60 - ((x_from - 60) % 70)
     while x < x_to + 80:
-        C.bush(ctx, *m(x, SKY_BOTTOM + 40 + (x * 37 % 23) - 10), 120, S.rgb("#6fbf55") if int(x) % 140 else S.rgb("#5fae4a"))
+        green = S.rgb("#6fbf55") if int(x) % 140 else S.rgb("#5fae4a")
+        C.bush(ctx, *m(x, SKY_BOTTOM + 40 + (x * 37 % 23) - 10), 120, green)
         x += 70
     tree = C.tree()
     for tx in range(-100, 3900, 400):
@@ -1185,9 +1173,9 @@ CUSTOMER4 = {  # a boy with fair spiky hair in orange and dungarees
 # picture is 146 x 280 with the eyes there; customers 2 and 3 carry their own
 # eyes, their faces set right of the picture's middle to clear their boxes.
 CUSTOMER_PICS = {
-    2: (CUSTOMER2, 200, 312, 122, 252.5, 0.77, ("characters/character2/boy1.png", "characters/character2/boy2.png")),
-    3: (CUSTOMER3, 200, 310, 106, 249.0, 0.76, ("characters/character3/girl1.png", "characters/character3/girl2.png")),
-    4: (CUSTOMER4, 146, 280, 79.999756, 223.99991, 0.7, ("characters/character4/boy1.png", "characters/character4/boy2.png")),
+    2: (CUSTOMER2, 200, 312, 122, 252.5, 0.77, ("character2/boy1.png", "character2/boy2.png")),
+    3: (CUSTOMER3, 200, 310, 106, 249.0, 0.76, ("character3/girl1.png", "character3/girl2.png")),
+    4: (CUSTOMER4, 146, 280, 79.999756, 223.99991, 0.7, ("character4/boy1.png", "character4/boy2.png")),
 }
 
 
@@ -1207,8 +1195,8 @@ def customer(n, happy):
 
 def customers(out):
     for n, (look, w, h, ex, ey_up, k, paths) in CUSTOMER_PICS.items():
-        _save(customer(n, False), out, paths[0])
-        _save(customer(n, True), out, paths[1])
+        _save(customer(n, False), out, "characters/" + paths[0])
+        _save(customer(n, True), out, "characters/" + paths[1])
     k = CUSTOMER_PICS[4][5]
     _save(F.eye_ball(k, 0, 48, 28), out, "characters/character4/eyeBall.png")
     _save(F.lens(k, 0, 48, 28), out, "characters/character4/lense.png")
@@ -1253,8 +1241,7 @@ PICTURES = (
     ironing_bg, iron, ironing_belt,
     belt_strip, belt_base, belt_roller, hanger, clip, rack_cloths, packing_bg,
     boxes, boxes_bg,
-    spa_bg, spa_sky_clouds, birds, tool_dryer, tool_shower, tool_brush, tool_sponge, tool_cloth,
-    tool_buttons, van, tyres, car_dust, car_mud, tyre_mud,
+    spa_bg, spa_sky_clouds, birds, tools, tool_buttons, van, tyres, car_dust, car_mud, tyre_mud,
     street_halves, street_sky, customers, drivers, close_boxes,
 )
 
