@@ -88,8 +88,8 @@ def _arm(ctx, f, look, side, pose, torso_top):
         hx, hy = side * 50, torso_top + 118
         elbow = (side * 80, torso_top + 70)
     else:
-        hx, hy = side * 60, torso_top + 150
-        elbow = (side * 62, torso_top + 80)
+        hx, hy = side * 72, torso_top + 138
+        elbow = (side * 70, torso_top + 72)
     # the sleeve and the skin as two thick strokes, outlined
     for width, colour in ((27 + 2 * lw, S.OUTLINE), (27, look["skin"])):
         ctx.move_to(sx, sy)
@@ -97,7 +97,7 @@ def _arm(ctx, f, look, side, pose, torso_top):
         S.stroke(ctx, colour, width)
     for width, colour in ((32 + 2 * lw, S.OUTLINE), (32, look["shirt"])):
         ctx.move_to(sx, sy)
-        t = 0.45 if look.get("long_sleeves") else 0.22
+        t = 0.45 if look.get("long_sleeves") else 0.3
         mx = sx + (elbow[0] - sx) * t * 2
         my = sy + (elbow[1] - sy) * t * 2
         ctx.line_to(mx, my)

@@ -591,11 +591,11 @@ def loading_bg(n):
     else:  # a row of little machines
         for i in range(6):
             x = 20 + i * 160
-            S.rounded_rect(ctx, x, H - 150, 130, 140, 16, (1, 1, 1))
-            S.circle(ctx, x + 65, H - 72, 42, S.rgb("#9aa8b5"))
-            S.circle(ctx, x + 65, H - 72, 30, S.garment_colour(i * 2 + 1))
-            S.rounded_rect(ctx, x + 12, H - 140, 50, 14, 5, S.rgb("#c2ceda"), 2)
-        _bubbles_deco(ctx, rng, 30, 0, W, 0, H - 170, 0.7)
+            S.rounded_rect(ctx, x, 14, 130, 140, 16, (1, 1, 1))
+            S.circle(ctx, x + 65, 92, 42, S.rgb("#9aa8b5"))
+            S.circle(ctx, x + 65, 92, 30, S.garment_colour(i * 2 + 1))
+            S.rounded_rect(ctx, x + 12, 24, 50, 14, 5, S.rgb("#c2ceda"), 2)
+        _bubbles_deco(ctx, rng, 30, 0, W, 170, H, 0.7)
     # a soft card behind the title and the bar
     S.rounded_rect(ctx, 230, _y(H, 440), 500, 360, 40, (1, 1, 1, 0.55), 0)
     return surf

@@ -57,6 +57,9 @@ def customer_normal():
     skin = F.CUSTOMER1["skin"]
     ctx.set_source(S.radial(-10, 0, 70, S.lighter(skin, 0.25), skin))
     ctx.fill()
+    ctx.move_to(-4, 22)
+    ctx.curve_to(-2, 27, 2, 27, 4, 22)
+    S.stroke(ctx, S.darker(skin, 0.35), f.lw(S.LINE_W * 0.8))
     ctx.move_to(-8, 37)
     ctx.curve_to(-3, 39, 3, 39, 8, 37)
     S.stroke(ctx, S.OUTLINE, f.lw(2.8))
@@ -65,17 +68,36 @@ def customer_normal():
 
 
 def van_door(w=84, h=250):
-    """The van's back door swung open, seen edge-on at an angle; it stands left
-    of the van's rear (its hinge side tucked behind the body)."""
+    """The van's back door swung open towards the viewer. It hangs at (-30.75,
+    228) in the van's space, behind the body (z -6): so it spans van x -73..11
+    (hinge side tucked behind the rear at x 8) and van y 103..353 (the roof).
+    Stripe and window follow the van's: stripe at van y 116..150, window high."""
     surf, ctx = S.new_surface(w, h)
-    col = S.rgb("#ffffff")
-    S.polygon(ctx, [(8, 22), (w - 6, 4), (w - 6, h - 4), (8, h - 22)],
-              S.hgradient(8, w, S.rgb("#d6e2ee"), col))
-    S.polygon(ctx, [(18, 44), (w - 16, 30), (w - 16, 104), (18, 110)], S.rgb("#b8e4f7"), S.LINE_W * 0.8)
-    S.highlight(ctx, 26, 50, 8, 40, 0.6)
-    S.rounded_rect(ctx, 20, h / 2 + 10, 22, 10, 4, S.rgb("#6f7e8b"), S.LINE_W * 0.7)
-    for y in (40, h - 40):
-        S.rounded_rect(ctx, w - 14, y - 8, 10, 16, 3, S.rgb("#93a1ad"), S.LINE_W * 0.6)
+
+    def face():
+        ctx.move_to(6, 16)
+        ctx.line_to(w - 4, 2)
+        ctx.line_to(w - 4, h - 2)
+        ctx.line_to(6, h - 14)
+        ctx.close_path()
+
+    face()
+    S.outlined(ctx, S.hgradient(6, w, S.rgb("#d6e2ee"), S.rgb("#f7fbff")))
+    ctx.save()
+    face()
+    ctx.clip()
+    ctx.rectangle(0, 353 - 150, w, 34)
+    ctx.set_source(S.shaded(S.rgb("#3fc1b0"), 203, 237))
+    ctx.fill()
+    ctx.restore()
+    face()
+    S.stroke(ctx, S.OUTLINE, S.LINE_W)
+    S.polygon(ctx, [(16, 30), (w - 14, 22), (w - 14, 96), (16, 100)],
+              S.vgradient(22, 100, S.rgb("#d9f3ff"), S.rgb("#8fd0f0")), S.LINE_W * 0.8)
+    S.highlight(ctx, 22, 36, 8, 40, 0.6)
+    S.rounded_rect(ctx, 14, 150, 22, 10, 4, S.rgb("#93a1ad"), S.LINE_W * 0.7)
+    for y in (36, h - 36):
+        S.rounded_rect(ctx, w - 12, y - 8, 10, 16, 3, S.rgb("#93a1ad"), S.LINE_W * 0.6)
     return surf
 
 

@@ -427,7 +427,7 @@ _SHAPES = {
     # (aspect w/h of the drawing inside its box)
     "shirt": 1.15, "tshirt": 1.1, "trousers": 0.72, "dress": 0.85, "skirt": 1.1,
     "socks": 1.0, "shorts": 1.15, "sweater": 1.15, "cap": 1.35, "towel": 0.8,
-    "scarf": 0.75, "pyjamas": 0.85,
+    "scarf": 0.7, "pyjamas": 0.85,
 }
 
 
@@ -488,8 +488,17 @@ def _garment_outline(ctx, kind, bx, by, bw, bh):
     elif kind == "towel":
         rounded_rect_path(ctx, bx + 0.04 * bw, by + 0.02 * bh, 0.92 * bw, 0.90 * bh, bw * 0.06)
     elif kind == "scarf":
-        U([(0.20, 0.02), (0.62, 0.02), (0.62, 0.55), (0.86, 0.70), (0.80, 0.92), (0.50, 0.80),
-           (0.44, 0.98), (0.20, 0.98)])
+        # a knitted scarf hung as a loop: two ends falling from a rounded top
+        ctx.new_sub_path()
+        ctx.move_to(bx + 0.10 * bw, by + 0.96 * bh)
+        ctx.line_to(bx + 0.10 * bw, by + 0.22 * bh)
+        ctx.curve_to(bx + 0.10 * bw, by - 0.02 * bh, bx + 0.90 * bw, by - 0.02 * bh, bx + 0.90 * bw, by + 0.22 * bh)
+        ctx.line_to(bx + 0.90 * bw, by + 0.86 * bh)
+        ctx.line_to(bx + 0.60 * bw, by + 0.86 * bh)
+        ctx.line_to(bx + 0.60 * bw, by + 0.26 * bh)
+        ctx.curve_to(bx + 0.60 * bw, by + 0.18 * bh, bx + 0.40 * bw, by + 0.18 * bh, bx + 0.40 * bw, by + 0.26 * bh)
+        ctx.line_to(bx + 0.40 * bw, by + 0.96 * bh)
+        ctx.close_path()
     elif kind == "pyjamas":
         U([(0.34, 0.02), (0.42, 0.06), (0.58, 0.06), (0.66, 0.02), (0.86, 0.10), (0.99, 0.50),
            (0.88, 0.54), (0.76, 0.30), (0.78, 0.98), (0.54, 0.98), (0.50, 0.62), (0.46, 0.98),
@@ -588,12 +597,14 @@ def _details(ctx, kind, bx, by, bw, bh, col, line_w):
             px = 0.09 + i * 0.092
             line([(px, 0.92), (px, 0.99)], OUTLINE, lw * 0.8)
     elif kind == "scarf":
-        for py in (0.18, 0.34, 0.50, 0.72, 0.88):
-            line([(0.22, py), (0.60, py)] if py < 0.6 else [(0.22, py), (0.46, py)], lighter(col, 0.6), lw * 1.8)
-        line([(0.62, 0.55), (0.44, 0.62)])
+        for py in (0.40, 0.52, 0.64, 0.76):
+            line([(0.10, py), (0.40, py)], lighter(col, 0.6), lw * 2.2)
+        for py in (0.40, 0.52, 0.64):
+            line([(0.60, py), (0.90, py)], lighter(col, 0.6), lw * 2.2)
+        line([(0.40, 0.30), (0.60, 0.44)], trim, lw)
         for i in range(4):
-            px = 0.58 + i * 0.08
-            line([(px, 0.86 - i * 0.02), (px - 0.03, 0.98 - i * 0.02)], OUTLINE, lw * 0.8)
+            line([(0.14 + i * 0.08, 0.90), (0.14 + i * 0.08, 0.99)], OUTLINE, lw * 0.8)
+            line([(0.64 + i * 0.08, 0.78), (0.64 + i * 0.08, 0.87)], OUTLINE, lw * 0.8)
     elif kind == "pyjamas":
         for (px, py) in [(0.35, 0.25), (0.62, 0.22), (0.40, 0.45), (0.66, 0.48), (0.33, 0.70),
                          (0.68, 0.74), (0.30, 0.90), (0.70, 0.92), (0.50, 0.34), (0.90, 0.32), (0.10, 0.32)]:
