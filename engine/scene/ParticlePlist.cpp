@@ -52,7 +52,7 @@ std::optional<Values> readDict(const pugi::xml_document& doc, std::string& error
         if (!value) break;
         std::string_view type = value.name();
         if (type == "true" || type == "false")
-            values[key.child_value()] = type == "true" ? "1" : "0";
+            values[key.child_value()] = std::string(1, type == "true" ? '1' : '0');
         else if (type == "real" || type == "integer" || type == "string")
             values[key.child_value()] = value.child_value();
     }
