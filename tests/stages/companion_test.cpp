@@ -1,0 +1,168 @@
+// The character companion: how it is put together, the two blink rhythms, and the look loop that
+// never drifts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#include "shell/Companion.h"
+#include "shell/SelectionScene.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+class CompanionTest : public StageFixture {
+  protected:
+    // Runs a bare layer and builds one companion on it.
+    Companion buildRunning(const CompanionOptions& options) {
+        engine::Scene* scene = engine::Scene::create();
+        auto* layer = engine::Layer::create();
+        scene->addChild(layer);
+        run(scene);
+        Companion c = Companion::build(layer, options);
+        framesRun = 0;
+        return c;
+    }
+    // Steps whole frames until `seconds` have passed since the companion was built.
+    void advanceTo(double seconds) {
+        const int target = int(std::lround(seconds * 60));
+        frames(target - framesRun);
+        framesRun = target;
+    }
+
+    int framesRun = 0;
+};
+
+CompanionOptions leftOfChoice() {
+    CompanionOptions o;
+    o.body = "selection scene/character 1/character.png";
+    o.position = {211.26804f, 277.99997f};
+    return o;
+}
+
+bool eyesClosed(const Companion& c) {
+    return c.closedEyes->getOpacity() == 255;
+}
+
+TEST_F(CompanionTest, FacePartsSitOnTheBodyInTheirLayers) {
+    const Companion c = buildRunning(leftOfChoice());
+    EXPECT_EQ(c.body->getLocalZOrder(), 8);
+    const struct {
+        engine::Sprite* part;
+        int z;
+        const char* picture;
+    } parts[] = {
+        {c.eyeBall, -8, "selection scene/character 1/eye-ball1.png"},
+        {c.lens, -8, "selection scene/character 1/lense.png"},
+        {c.closedEyes, 8, "selection scene/character 1/close-eyes.png"},
+        {c.lips, 10, "selection scene/character 1/lips.png"},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.picture);
+        ASSERT_NE(p.part, nullptr);
+        EXPECT_EQ(p.part->getParent(), c.body);
+        EXPECT_EQ(p.part->getLocalZOrder(), p.z);
+        EXPECT_EQ(p.part->getPicturePath(), p.picture);
+    }
+    // Both behind the body, the pupils over the white of the eyes.
+    const auto& order = c.body->getChildren();
+    EXPECT_LT(std::find(order.begin(), order.end(), c.eyeBall),
+              std::find(order.begin(), order.end(), c.lens));
+}
+
+TEST_F(CompanionTest, TitleFaceLeavesTheLipsToTheTitleScene) {
+    CompanionOptions o;
+    o.body = "main page/character/character.png";
+    o.position = {189.29626f, 141.99998f};
+    o.face = FaceSet::Title;
+    const Companion c = buildRunning(o);
+    EXPECT_EQ(c.lips, nullptr);
+    EXPECT_EQ(c.body->getChildrenCount(), 3u);
+    EXPECT_EQ(c.lens->getPicturePath(), "main page/character/lense.png");
+    EXPECT_EQ(c.lens->getPosition(), engine::Vec2(189.29633f, 836));
+}
+
+TEST_F(CompanionTest, ChosenCharacterWearsTheFirstCharactersFace) {
+    const int saved = SelectionScene::GirlSelected;
+    SelectionScene::GirlSelected = 2;
+    const Companion c = buildRunning(Companion::chosen({98.028625f, 217.99997f}));
+    SelectionScene::GirlSelected = saved;
+
+    EXPECT_EQ(c.body->getPicturePath(), "selection scene/character 2/character.png");
+    EXPECT_EQ(c.eyeBall->getPicturePath(), "selection scene/character 1/eye-ball1.png");
+    EXPECT_EQ(c.lips->getPicturePath(), "selection scene/character 1/lips.png");
+    EXPECT_EQ(c.body->getLocalZOrder(), 20);
+    EXPECT_FLOAT_EQ(c.body->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(c.eyeBall->getScale(), 1.05f);  // the eye ball alone
+    EXPECT_FLOAT_EQ(c.lens->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(c.closedEyes->getScale(), 1.0f);
+}
+
+TEST_F(CompanionTest, NormalBlinkOpensForThreeSecondsFirst) {
+    const Companion c = buildRunning(leftOfChoice());
+    const struct {
+        float at;
+        bool closed;
+    } samples[] = {{0.1f, false}, {1.5f, false}, {2.9f, false}, {3.1f, true}, {3.25f, true},
+                   {3.4f, false}, {6.2f, false}, {6.4f, true},  {6.7f, false}};
+    for (const auto& s : samples) {
+        advanceTo(s.at);
+        EXPECT_EQ(eyesClosed(c), s.closed) << "at " << s.at << " s";
+    }
+}
+
+TEST_F(CompanionTest, StartingClosedBlinksFirst) {
+    CompanionOptions o = leftOfChoice();
+    o.blink = Blink::StartingClosed;
+    const Companion c = buildRunning(o);
+    const struct {
+        float at;
+        bool closed;
+    } samples[] = {{0.1f, true},  {0.25f, true}, {0.4f, false}, {2.9f, false},
+                   {3.2f, false}, {3.4f, true},  {3.7f, false}};
+    for (const auto& s : samples) {
+        advanceTo(s.at);
+        EXPECT_EQ(eyesClosed(c), s.closed) << "at " << s.at << " s";
+    }
+}
+
+struct LookCase {
+    Look look;
+    float firstSide;  // the offset of the first glance
+};
+
+class CompanionLookTest : public CompanionTest, public ::testing::WithParamInterface<LookCase> {};
+
+// Glances held at exact offsets, and the lens back exactly at its start in every rest, however
+// many 20-s cycles have run.
+TEST_P(CompanionLookTest, LensNeverDrifts) {
+    CompanionOptions o = leftOfChoice();
+    o.look = GetParam().look;
+    const Companion c = buildRunning(o);
+    const engine::Vec2 start = c.lens->getPosition();
+    const engine::Vec2 first(start.x + GetParam().firstSide, start.y);
+    const engine::Vec2 second(start.x - GetParam().firstSide, start.y);
+    for (int cycle : {0, 1, 9, 10}) {  // the first, the second, and the ones around 200 s
+        SCOPED_TRACE(cycle);
+        const double t0 = 20.0 * cycle;
+        advanceTo(t0 + 0.5f);
+        EXPECT_NEAR(c.lens->getPositionX(), start.x + GetParam().firstSide / 2, 0.1f);
+        advanceTo(t0 + 2.5f);
+        EXPECT_EQ(c.lens->getPosition(), first);
+        advanceTo(t0 + 6);
+        EXPECT_EQ(c.lens->getPosition(), start);
+        advanceTo(t0 + 10);
+        EXPECT_EQ(c.lens->getPosition(), second);
+        advanceTo(t0 + 14);
+        EXPECT_EQ(c.lens->getPosition(), start);
+        advanceTo(t0 + 19.9);
+        EXPECT_EQ(c.lens->getPosition(), start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, CompanionLookTest,
+                         ::testing::Values(LookCase{Look::Normal, -5},
+                                           LookCase{Look::Mirrored, 5}));
+
+}  // namespace
