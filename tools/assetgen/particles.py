@@ -44,11 +44,12 @@ def firework(rgb, speed):
         "speed": float(speed), "speedVariance": 60.0, "gravityy": -160.0,
         "radialAcceleration": -40.0, "radialAccelVariance": 20.0,
         "particleLifespan": 1.2, "particleLifespanVariance": 0.3,
-        "startParticleSize": 26.0, "startParticleSizeVariance": 10.0,
-        "finishParticleSize": 4.0, "finishParticleSizeVariance": 2.0,
+        "startParticleSize": 38.0, "startParticleSizeVariance": 10.0,
+        "finishParticleSize": 12.0, "finishParticleSizeVariance": 4.0,
         "rotationEnd": 360.0, "rotationEndVariance": 180.0,
         "sourcePositionVariancex": 12.0, "sourcePositionVariancey": 12.0,
-        "blendFuncSource": GL_SRC_ALPHA, "blendFuncDestination": GL_ONE,
+        # plain alpha blending: added light would wash out over the pale rooms
+        "blendFuncSource": GL_SRC_ALPHA, "blendFuncDestination": GL_ONE_MINUS_SRC_ALPHA,
         "textureFileName": "fW_spark.png",
     })
     d.update(colours(rgb + (1.0,), (rgb[0] * 0.9, rgb[1] * 0.9, rgb[2] * 0.9, 0.0), (0.1, 0.1, 0.1, 0.0)))

@@ -149,7 +149,7 @@ def button():
     out = silence(0.14)
     mix_into(out, tone(880, 0.06, ((1, 1), (3, 0.2)), decay=0.04, attack=0.002), 0)
     mix_into(out, tone(1320, 0.08, ((1, 1), (3, 0.2)), decay=0.05, attack=0.002), int(0.055 * RATE))
-    return scale_to(fade(out), 0.75)
+    return scale_to(fade(out), 0.55)
 
 
 def big_stars():
@@ -229,7 +229,7 @@ def soap_loop():
         f = r.uniform(500, 1100)
         mix_into(out, tone(f, 0.05, decay=0.015, attack=0.001, sweep_to=f * 1.8), int(r.uniform(0, secs) * RATE),
                  0.12, wrap=True)
-    return scale_to(out, 0.55)
+    return scale_to(out, 0.85)
 
 
 def shower_loop():
@@ -337,7 +337,8 @@ def music():
             mix_into(out, kick if k % 2 == 0 else snare, at, 0.5 if k % 2 == 0 else 0.22, wrap=True)
         for k in range(8):
             mix_into(out, hat, int((start + k * eighth) * RATE), 0.08 if k % 2 else 0.12, wrap=True)
-    return scale_to(out, 0.8)
+    # a little under the effects, which play over it all game long
+    return scale_to(out, 0.6)
 
 
 # ---- files
