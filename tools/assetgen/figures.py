@@ -365,6 +365,21 @@ def lips_shape(ctx, f, width=26.0, open_mouth=True):
         S.stroke(ctx, S.OUTLINE, lw)
 
 
+def calm_mouth(ctx, f, dy=34.0):
+    """A small closed smile, for figure(mouth=...)."""
+    ctx.move_to(-11, dy)
+    ctx.curve_to(-5, dy + 8, 5, dy + 8, 11, dy)
+    S.stroke(ctx, S.OUTLINE, f.lw(2.8))
+
+
+def happy_mouth(ctx, f, dy=36.0, width=28.0):
+    """A wide open smile, for figure(mouth=...)."""
+    ctx.save()
+    ctx.translate(0, dy)
+    lips_shape(ctx, f, width)
+    ctx.restore()
+
+
 def lips(k, tilt, w, h):
     surf, ctx = part_surface(w, h)
     f = Face(w / 2, h / 2 - 2 * k, k, tilt)

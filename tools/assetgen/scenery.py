@@ -25,23 +25,28 @@ def sky(w=W, h=H, top=None, bottom=None):
     return surf
 
 
-def cloud_blobs(ctx, blobs, outline=S.rgb("#a9d4ef"), shade=S.rgb("#dcecf8"), lw=3.0):
-    """A cloud as a union of circles: the outline is stroked first and covered
-    by the fill, so only the outer edge stays."""
+def _circles(ctx, blobs):
     for (x, y, r) in blobs:
         ctx.new_sub_path()
         ctx.arc(x, y, r, 0, 2 * math.pi)
+
+
+def blob_union(ctx, blobs, fill, outline=S.OUTLINE, lw=S.LINE_W):
+    """A union of circles with one outer outline: the outline is stroked first
+    and covered by the fill, so only the outer edge stays."""
+    _circles(ctx, blobs)
     S.stroke(ctx, outline, lw * 2)
-    for (x, y, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(x, y, r, 0, 2 * math.pi)
-    ctx.set_source_rgb(1, 1, 1)
+    _circles(ctx, blobs)
+    S.set_source(ctx, fill)
     ctx.fill()
+
+
+def cloud_blobs(ctx, blobs, outline=S.rgb("#a9d4ef"), shade=S.rgb("#dcecf8"), lw=3.0):
+    """A cloud as a union of circles with a soft shade on its underside."""
+    blob_union(ctx, blobs, (1, 1, 1), outline, lw)
     # soft shade on the underside
     ctx.save()
-    for (x, y, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(x, y, r, 0, 2 * math.pi)
+    _circles(ctx, blobs)
     ctx.clip()
     ymax = max(y + r for (x, y, r) in blobs)
     ctx.rectangle(0, ymax - 22, 10000, 30)
@@ -90,15 +95,7 @@ def grass_tufts(ctx, rng, x0, x1, y, colour, count):
 
 def bush(ctx, x, y, w, col):
     blobs = [(x - w * 0.3, y, w * 0.28), (x, y - w * 0.12, w * 0.34), (x + w * 0.3, y, w * 0.26)]
-    for (bx, by, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(bx, by, r, 0, 2 * math.pi)
-    S.stroke(ctx, S.OUTLINE, S.LINE_W * 2)
-    for (bx, by, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(bx, by, r, 0, 2 * math.pi)
-    ctx.set_source(S.vgradient(y - w * 0.45, y + w * 0.3, S.lighter(col, 0.25), S.darker(col, 0.1)))
-    ctx.fill()
+    blob_union(ctx, blobs, S.vgradient(y - w * 0.45, y + w * 0.3, S.lighter(col, 0.25), S.darker(col, 0.1)))
 
 
 def hills(ctx, w, h, layers, rng):
@@ -128,15 +125,7 @@ def tree(w=220, h=300):
     S.outlined(ctx, S.hgradient(cx - 16, cx + 20, S.PALETTE["wood"], S.PALETTE["wood_dark"]))
     blobs = [(cx - 60, 120, 46), (cx + 56, 118, 48), (cx, 70, 62), (cx - 30, 150, 40), (cx + 34, 152, 40),
              (cx - 70, 78, 34), (cx + 68, 74, 34)]
-    for (x, y, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(x, y, r, 0, 2 * math.pi)
-    S.stroke(ctx, S.OUTLINE, S.LINE_W * 2)
-    for (x, y, r) in blobs:
-        ctx.new_sub_path()
-        ctx.arc(x, y, r, 0, 2 * math.pi)
-    ctx.set_source(S.vgradient(10, 200, S.rgb("#8fe07a"), S.rgb("#4fae4a")))
-    ctx.fill()
+    blob_union(ctx, blobs, S.vgradient(10, 200, S.rgb("#8fe07a"), S.rgb("#4fae4a")))
     for (x, y) in ((cx - 50, 100), (cx + 40, 90), (cx + 10, 140), (cx - 20, 60), (cx + 66, 130)):
         S.circle(ctx, x, y, 9, S.PALETTE["red"], 2)
         S.highlight(ctx, x - 5, y - 6, 5, 3, 0.7)

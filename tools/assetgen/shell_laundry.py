@@ -25,19 +25,6 @@ def _kid(look, w, h, face, torso_end, leg_end, left="down", right="down", mouth=
     return surf
 
 
-def _smile(ctx, f):
-    ctx.move_to(-11, 34)
-    ctx.curve_to(-5, 42, 5, 42, 11, 34)
-    S.stroke(ctx, S.OUTLINE, f.lw(2.8))
-
-
-def _big_smile(ctx, f):
-    ctx.save()
-    ctx.translate(0, 36)
-    F.lips_shape(ctx, f, 28)
-    ctx.restore()
-
-
 def customer_normal():
     """Customer 1's calm mouth: a patch of his own face (drawn from the same
     head) with a straight little mouth, laid over the smile of both pictures."""
@@ -203,9 +190,9 @@ def pictures():
 
     # street customer 1
     add("characters/character1/boy1.png", _kid, F.CUSTOMER1, 200, 330, CUSTOMER_FACE, 215, 310,
-        mouth=_smile)
+        mouth=F.calm_mouth)
     add("characters/character1/boy2.png", _kid, F.CUSTOMER1, 200, 330, CUSTOMER_FACE, 215, 310, "wave", "wave",
-        mouth=_big_smile)
+        mouth=F.happy_mouth)
     add("characters/character1/eyeBall.png", F.eye_ball, CUSTOMER_FACE.k, 0, 60, 36)
     add("characters/character1/lense.png", F.lens, CUSTOMER_FACE.k, 0, 60, 36, 0, -2)
     add("characters/character1/normal.png", customer_normal)

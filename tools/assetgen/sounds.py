@@ -115,6 +115,17 @@ def fade(x, fade_in=0.002, fade_out=0.01):
     return out
 
 
+def sprinkle_bubbles(out, seed, count, lo, hi, gain, length=0.05, decay=0.015, rise=1.8, attack=0.001):
+    """Little rising blips at fixed random places of a loop; a blip that runs
+    past the end continues at the start."""
+    r = random.Random(seed)
+    secs = len(out) / RATE
+    for _ in range(count):
+        f = r.uniform(lo, hi)
+        mix_into(out, tone(f, length, decay=decay, attack=attack, sweep_to=f * rise), int(r.uniform(0, secs) * RATE),
+                 gain, wrap=True)
+
+
 def lfo(n, cycles, depth, base=1.0, phase=0.0):
     """A modulation with a whole number of cycles over n samples (loops)."""
     return [base + depth * math.sin(2 * math.pi * cycles * i / n + phase) for i in range(n)]
@@ -224,11 +235,7 @@ def soap_loop():
     wet = bandpass(noise(secs, 71), 200, 2000, periodic=True)
     strokes = [max(0.0, math.sin(2 * math.pi * 2 * i / n)) ** 2 + 0.1 for i in range(n)]
     out = [w * s for w, s in zip(wet, strokes)]
-    r = random.Random(72)
-    for k in range(9):
-        f = r.uniform(500, 1100)
-        mix_into(out, tone(f, 0.05, decay=0.015, attack=0.001, sweep_to=f * 1.8), int(r.uniform(0, secs) * RATE),
-                 0.12, wrap=True)
+    sprinkle_bubbles(out, 72, 9, 500, 1100, 0.12)
     return scale_to(out, 0.85)
 
 
@@ -250,11 +257,7 @@ def water_loop():
     rush = bandpass(noise(secs, 91), 300, 3500, periodic=True)
     wob = lfo(n, 5, 0.15)
     out = [v * w for v, w in zip(rush, wob)]
-    r = random.Random(92)
-    for k in range(30):
-        f = r.uniform(400, 900)
-        mix_into(out, tone(f, 0.06, decay=0.02, attack=0.002, sweep_to=f * 1.5), int(r.uniform(0, secs) * RATE),
-                 0.15, wrap=True)
+    sprinkle_bubbles(out, 92, 30, 400, 900, 0.15, length=0.06, decay=0.02, rise=1.5, attack=0.002)
     return scale_to(out, 0.5)
 
 
