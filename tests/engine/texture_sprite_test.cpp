@@ -123,6 +123,23 @@ TEST_F(TextureSpriteTest, ASpriteDrawsItsRectangleWithItsPartOfThePictureAndItsF
     EXPECT_EQ(r.vertices[0].color.a, 128);
 }
 
+TEST_F(TextureSpriteTest, UnderAMirroredParentTheQuadIsMirroredAndItsBoxStaysInParentSpace) {
+    Node* mirror = Node::create();
+    mirror->setPosition(100, 0);
+    mirror->setScale(-1, 1);
+    Sprite* s = Sprite::create("a.png");  // 4 x 2, centred
+    s->setPosition(10, 5);
+    mirror->addChild(s);
+    EXPECT_EQ(s->getBoundingBox(), Rect(8, 4, 4, 2));
+    VertexRecorder r;
+    mirror->visit(r, AffineTransform::identity(), 255);
+    ASSERT_EQ(r.vertices.size(), 4u);
+    EXPECT_EQ(r.vertices[0].position, Vec2(92, 4));  // the picture's left edge lands on the right
+    EXPECT_EQ(r.vertices[1].position, Vec2(88, 4));
+    const Rect world = mirror->getNodeToParentTransform().apply(s->getBoundingBox());
+    EXPECT_EQ(world, Rect(88, 4, 4, 2));
+}
+
 TEST_F(TextureSpriteTest, EmptySpritesDrawOnlyWhenGivenATextureRectangle) {
     VertexRecorder r;
     Sprite* empty = Sprite::create("missing.png");
