@@ -139,7 +139,8 @@ def pictures():
     add("selection scene/character 2/character.png", _kid, F.KID2, 200, 540, CHOICE_FACE, 268, 450)
     add("selection scene/character 1/eye-ball1.png", F.eye_ball, 1, 0, 72, 44)
     add("selection scene/character 1/lense.png", F.lens, 1, 0, 72, 44)
-    add("selection scene/character 1/close-eyes.png", F.closed_eyes, 1, 0, 72, 44, S.lighter(F.KID1["skin"], 0.12), 0, -2)
+    add("selection scene/character 1/close-eyes.png", F.closed_eyes, 1, 0, 72, 44,
+        S.lighter(F.KID1["skin"], 0.12), 0, -2)
     add("selection scene/character 1/lips.png", F.lips, 1, 0, 36, 24)
 
     # loading scene

@@ -526,8 +526,9 @@ def _details(ctx, kind, bx, by, bw, bh, col, line_w):
         stroke(ctx, OUTLINE, lw)
         star(ctx, bx + 0.5 * bw, by + 0.55 * bh, 0.11 * bw, lighter(col, 0.6), lw)
     elif kind == "shirt":
-        polygon(ctx, [(bx + 0.42 * bw, by + 0.06 * bh), (bx + 0.5 * bw, by + 0.20 * bh), (bx + 0.36 * bw, by + 0.18 * bh)], lighter(col, 0.5), lw)
-        polygon(ctx, [(bx + 0.58 * bw, by + 0.06 * bh), (bx + 0.5 * bw, by + 0.20 * bh), (bx + 0.64 * bw, by + 0.18 * bh)], lighter(col, 0.5), lw)
+        for s in (-1, 1):  # the two collar points
+            polygon(ctx, [(bx + (0.5 + s * 0.08) * bw, by + 0.06 * bh), (bx + 0.5 * bw, by + 0.20 * bh),
+                          (bx + (0.5 + s * 0.14) * bw, by + 0.18 * bh)], lighter(col, 0.5), lw)
         line([(0.5, 0.20), (0.5, 0.97)])
         for i in range(4):
             dot(0.54, 0.32 + i * 0.17, 0.018, lighter(col, 0.6))
@@ -675,7 +676,8 @@ def folded_garment(ctx, kind, x, y, w, h, colour, line_w=LINE_W, white=False):
             ctx.move_to(fx + fw * 0.15, cy + fh * 0.12)
             for i in range(6):
                 x0 = fx + fw * (0.15 + i * 0.117)
-                ctx.curve_to(x0 + fw * 0.03, cy + fh * 0.04, x0 + fw * 0.08, cy + fh * 0.04, x0 + fw * 0.117, cy + fh * 0.12)
+                ctx.curve_to(x0 + fw * 0.03, cy + fh * 0.04, x0 + fw * 0.08, cy + fh * 0.04,
+                             x0 + fw * 0.117, cy + fh * 0.12)
             stroke(ctx, mark, lw * 1.4)
     elif kind in ("trousers", "shorts", "skirt"):
         ctx.move_to(fx + fw * 0.05, fy + fh * 0.2)
