@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "laundry/DrierScene.h"
@@ -17,6 +18,9 @@ enum class DryerSide { Left, Right };
 
 inline std::string sideName(const ::testing::TestParamInfo<DryerSide>& info) {
     return info.param == DryerSide::Left ? "Left" : "Right";
+}
+inline void PrintTo(DryerSide side, std::ostream* os) {
+    *os << (side == DryerSide::Left ? "left dryer" : "right dryer");
 }
 inline LaundryMachine& dryerOf(DrierScene* stage, DryerSide side) {
     return side == DryerSide::Left ? stage->left : stage->right;
