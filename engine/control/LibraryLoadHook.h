@@ -1,4 +1,6 @@
-// Lets a test put its own start-up function behind the library-load hook.
+// Lets a host or a test name the start-up function behind the library-load hook. The engine
+// refers to engine_app_init only weakly, so a program that links the game as a static library
+// passes it here (or refers to it otherwise) to have it linked in.
 #pragma once
 
 namespace engine {
