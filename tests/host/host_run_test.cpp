@@ -186,6 +186,9 @@ TEST_F(HostRun, WindowUnderXvfbDrawsStretchedAndQuitsCleanly) {
         host(assets() + " --window 480x400 --frames 40 --script " +
                  quote(script("wait 0.1\ntap 480 320\nwait 0.1\n").string()) + " --screenshot " +
                  quote(path("window.png")) + " --dump " + quote(path("w.json")),
+             // The display's GL and D-Bus libraries keep allocations past exit, which is
+             // theirs to keep; the headless runs check our own leaks.
+             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
              "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1024x768x24' ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     SDL_Surface* shot = IMG_Load(path("window.png").c_str());
