@@ -106,35 +106,25 @@ void LaundryMachine::moveGarments(engine::Vec2 at) {
     for (int i = 0; i < Garment::count; ++i) {
         if (!garmentPicked[i] || garmentPlaced[i]) continue;
         if (phase == 1) {
-            loadIntoDrum(i, at);
+            carry(i, at, dropTarget, doorWindow, basketBack, drumPoint);
         } else {
-            unloadIntoBasket(i, at);
+            carry(i, at, basketBack, basketBack, drumOpening, pileSlots[i]);
         }
     }
 }
 
-void LaundryMachine::loadIntoDrum(int i, engine::Vec2 at) {
+void LaundryMachine::carry(int i, engine::Vec2 at, const engine::Node* target,
+                           const engine::Node* arrowOnTheWay, const engine::Node* arrowAfter,
+                           engine::Vec2 restAt) {
     engine::Sprite* garment = garments[i];
     garment->setPosition(at);
-    pointArrow(doorWindow, 70);
-    if (!DropTarget::reached(garment, dropTarget)) return;
+    pointArrow(arrowOnTheWay, 70);
+    if (!DropTarget::reached(garment, target)) return;
     ++placedCount;
-    pointArrow(basketBack, 70);
+    pointArrow(arrowAfter, 70);
     garmentPlaced[i] = true;
     garment->setScale(placedScale);
-    garment->runAction(engine::MoveTo::create(garmentGlideSeconds, drumPoint));
-}
-
-void LaundryMachine::unloadIntoBasket(int i, engine::Vec2 at) {
-    engine::Sprite* garment = garments[i];
-    garment->setPosition(at);
-    pointArrow(basketBack, 70);
-    if (!DropTarget::reached(garment, basketBack)) return;
-    ++placedCount;
-    pointArrow(drumOpening, 70);
-    garmentPlaced[i] = true;
-    garment->setScale(placedScale);
-    garment->runAction(engine::MoveTo::create(garmentGlideSeconds, pileSlots[i]));
+    garment->runAction(engine::MoveTo::create(garmentGlideSeconds, restAt));
 }
 
 void LaundryMachine::celebrateWhenFull(StageLayer& stage) {

@@ -76,7 +76,9 @@ struct LaundryMachine {
     void pointArrow(const engine::Node* target, float offset) const;
 
   private:
-    void loadIntoDrum(int i, engine::Vec2 at);
-    void unloadIntoBasket(int i, engine::Vec2 at);
+    // The held garment i at the finger; once it meets target it glides to restAt.
+    void carry(int i, engine::Vec2 at, const engine::Node* target,
+               const engine::Node* arrowOnTheWay, const engine::Node* arrowAfter,
+               engine::Vec2 restAt);
     void startLightLoop(StageLayer& stage, float frameSeconds);
 };
