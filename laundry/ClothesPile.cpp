@@ -1,6 +1,8 @@
 // Building a clothes pile and the top-first rule for taking from it.
 #include "laundry/ClothesPile.h"
 
+#include "shell/Picture.h"
+
 const PileSlots ClothesPile::washLeftSlots{{
     {385.63373f, 42.00003f},
     {329.8591f, 32.000076f},
@@ -35,9 +37,8 @@ GarmentSprites ClothesPile::build(engine::Node* parent, GarmentSet set, const Pi
                                   int z) {
     GarmentSprites garments{};
     for (int i = 0; i < Garment::count; ++i) {
-        auto* garment = engine::Sprite::create(Garment::dressPicture(set, i + 1));
-        garment->setPosition(slots[static_cast<std::size_t>(i)]);
-        parent->addChild(garment, z);
+        engine::Sprite* garment = placePicture(parent, Garment::dressPicture(set, i + 1),
+                                               slots[static_cast<std::size_t>(i)], z);
         garment->setScale(0.5f);
         garment->setRotation(Garment::pileTilt(i));
         garments[static_cast<std::size_t>(i)] = garment;

@@ -2,6 +2,7 @@
 #include "shell/Companion.h"
 
 #include "engine/actions/Action.h"
+#include "shell/Picture.h"
 #include "shell/SelectionScene.h"
 
 namespace {
@@ -30,10 +31,7 @@ const Face choiceFace{
 };
 
 engine::Sprite* addPart(engine::Sprite* body, const FacePart& part, int z) {
-    auto* sprite = engine::Sprite::create(part.picture);
-    sprite->setPosition(part.at);
-    body->addChild(sprite, z);
-    return sprite;
+    return placePicture(body, part.picture, part.at, z);
 }
 
 engine::Action* blinkLoop(Blink blink) {

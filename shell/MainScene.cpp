@@ -3,6 +3,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/media/Audio.h"
+#include "shell/Picture.h"
 #include "shell/Road.h"
 
 namespace {
@@ -13,13 +14,6 @@ constexpr engine::Vec2 drumCentre{500.56342f, 202.00002f};
 
 void playPop() {
     engine::Audio::instance().playEffect(popSound, false, 1.0f, 0.0f, 1.0f);
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 at, int z) {
-    auto* sprite = engine::Sprite::create(path);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 engine::Action* forever(std::initializer_list<engine::FiniteTimeAction*> steps) {
@@ -41,7 +35,7 @@ void MainScene::afterTouchListener() {
 }
 
 bool MainScene::buildStage() {
-    background = addSprite(this, "main page/bg.png", {480, 320}, 3);
+    background = placePicture(this, "main page/bg.png", {480, 320}, 3);
     CompanionOptions character;
     character.body = "main page/character/character.png";
     character.position = {189.29626f, 141.99998f};
@@ -58,15 +52,15 @@ bool MainScene::buildStage() {
 }
 
 void MainScene::buildMachine() {
-    machineBody = addSprite(this, "main page/machine/1.png", {567.3238f, 208.99997f}, 4);
-    machineDoor = addSprite(this, "main page/machine/2.png", {503.0987f, 204.99991f}, 10);
-    playButton = addSprite(machineDoor, "main page/play.png", {90.704315f, 76.999954f}, 11);
+    machineBody = placePicture(this, "main page/machine/1.png", {567.3238f, 208.99997f}, 4);
+    machineDoor = placePicture(this, "main page/machine/2.png", {503.0987f, 204.99991f}, 10);
+    playButton = placePicture(machineDoor, "main page/play.png", {90.704315f, 76.999954f}, 11);
 }
 
 void MainScene::buildButtons() {
-    moreGamesButton = addSprite(this, "main page/more-games.png", {708.16907f, 228.00014f}, 10);
+    moreGamesButton = placePicture(this, "main page/more-games.png", {708.16907f, 228.00014f}, 10);
     moreGamesButton->runAction(storePulse());
-    rateUsButton = addSprite(this, "main page/rate-us.png", {770.70416f, 225.99988f}, 10);
+    rateUsButton = placePicture(this, "main page/rate-us.png", {770.70416f, 225.99988f}, 10);
     rateUsButton->runAction(storePulse());
 }
 
@@ -74,7 +68,7 @@ void MainScene::buildButtons() {
 void MainScene::buildLips() {
     auto* reapply = engine::CallbackStep::create([this] { changetexture(lips, lipsPicture); });
     auto* reapplyAgain = engine::CallbackStep::create([this] { changetexture(lips, lipsPicture); });
-    lips = addSprite(this, lipsPicture, {177.4647f, 409.9998f}, 10);
+    lips = placePicture(this, lipsPicture, {177.4647f, 409.9998f}, 10);
     lips->runAction(
         forever({engine::Delay::create(3), reapply, engine::Delay::create(3), reapplyAgain}));
 }

@@ -3,18 +3,12 @@
 
 #include "engine/actions/Action.h"
 #include "engine/media/Audio.h"
+#include "shell/Picture.h"
 #include "shell/Road.h"
 
 int SelectionScene::GirlSelected = 1;
 
 namespace {
-
-engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 at, int z) {
-    auto* sprite = engine::Sprite::create(path);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 // Drifts to `there`, then to `back`, for good.
 engine::Action* drift(float seconds, engine::Vec2 there, engine::Vec2 back) {
@@ -32,17 +26,17 @@ bool SelectionScene::buildStage() {
 
 void SelectionScene::buildLandscape() {
     const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-    background = addSprite(this, "selection scene/bg.png", centre, 1);
-    sky = addSprite(this, "selection scene/clouds/sky.png", centre, 0);
+    background = placePicture(this, "selection scene/bg.png", centre, 1);
+    sky = placePicture(this, "selection scene/clouds/sky.png", centre, 0);
     buildClouds();
     // The first crossing starts on screen; every later one from off the right edge.
-    boat = addSprite(this, "selection scene/boat.png", {897.46484f, 514}, 2);
+    boat = placePicture(this, "selection scene/boat.png", {897.46484f, 514}, 2);
     boat->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::MoveTo::create(50, {-84.50687f, 518}),
                                   engine::MoveTo::create(0, {1297.4648f, 514})})));
-    tree = addSprite(this, "selection scene/character 2/tree.png", {829.85925f, 444}, 3);
+    tree = placePicture(this, "selection scene/character 2/tree.png", {829.85925f, 444}, 3);
     clothes =
-        addSprite(this, "selection scene/character 2/clothes.png", {480.00018f, 431.99997f}, 4);
+        placePicture(this, "selection scene/character 2/clothes.png", {480.00018f, 431.99997f}, 4);
 }
 
 void SelectionScene::buildClouds() {
@@ -59,7 +53,7 @@ void SelectionScene::buildClouds() {
     };
     for (int i = 0; i < 3; ++i) {
         const Cloud& c = drifts[i];
-        clouds[i] = addSprite(this, c.picture, c.start, 0);
+        clouds[i] = placePicture(this, c.picture, c.start, 0);
         clouds[i]->setScale(0.7f);
         clouds[i]->runAction(drift(c.seconds, c.there, c.back));
     }
