@@ -13,6 +13,7 @@
 
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
+#include "engine/media/ImageBytes.h"
 #include "engine/scene/TextLabel.h"
 
 namespace engine {
@@ -33,23 +34,6 @@ std::vector<std::string> splitLines(const std::string& text) {
             lines.back() += c;
     }
     return lines;
-}
-
-// SDL_ttf gives a surface in whatever format it likes; textures want straight RGBA bytes.
-bool surfaceToRgba(SDL_Surface* surface, Line& line) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    line.width = rgba->w;
-    line.height = rgba->h;
-    line.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(line.rgba.data() + std::size_t(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
 }
 
 int lineOffset(TextAlignment alignment, int boxWidth, int lineWidth) {
@@ -136,12 +120,15 @@ Texture* FontCache::renderText(const std::string& fontPath, float size, const st
         if (!s.empty()) {
             SDL_Surface* surface = TTF_RenderUTF8_Blended(
                 font, s.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
-            if (!surface || !surfaceToRgba(surface, line)) {
-                if (surface) SDL_FreeSurface(surface);
+            auto image = surface ? surfaceToImage(surface) : std::nullopt;
+            if (surface) SDL_FreeSurface(surface);
+            if (!image) {
                 log("font: cannot render text in '" + fontPath + "': " + TTF_GetError());
                 return nullptr;
             }
-            SDL_FreeSurface(surface);
+            line.width = image->width;
+            line.height = image->height;
+            line.rgba = std::move(image->rgba);
         }
         width = std::max(width, line.width);
         lines.push_back(std::move(line));

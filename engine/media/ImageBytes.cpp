@@ -8,6 +8,23 @@
 
 namespace engine {
 
+std::optional<DecodedImage> surfaceToImage(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return std::nullopt;
+    DecodedImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.rgba.data() + std::size_t(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
 std::optional<DecodedImage> decodeImageBytes(std::span<const std::uint8_t> bytes, int maxSide) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -15,22 +32,8 @@ std::optional<DecodedImage> decodeImageBytes(std::span<const std::uint8_t> bytes
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return std::nullopt;
     std::optional<DecodedImage> image;
-    if (loaded->w > 0 && loaded->h > 0 && loaded->w <= maxSide && loaded->h <= maxSide) {
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
-            image.emplace();
-            image->width = rgba->w;
-            image->height = rgba->h;
-            image->rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y)
-                std::memcpy(
-                    image->rgba.data() + std::size_t(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
-        }
-    }
+    if (loaded->w > 0 && loaded->h > 0 && loaded->w <= maxSide && loaded->h <= maxSide)
+        image = surfaceToImage(loaded);
     SDL_FreeSurface(loaded);
     return image;
 }

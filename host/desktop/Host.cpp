@@ -317,19 +317,13 @@ void Host::handle(const SDL_Event& e) {
             }
             break;
         case SDL_FINGERDOWN:
-            if (view)
-                view->handleTouch(TouchPhase::Began, fingerTouchId(e.tfinger.fingerId),
-                                  fingerToFrame(e.tfinger));
-            break;
         case SDL_FINGERMOTION:
-            if (view)
-                view->handleTouch(TouchPhase::Moved, fingerTouchId(e.tfinger.fingerId),
-                                  fingerToFrame(e.tfinger));
-            break;
         case SDL_FINGERUP:
             if (view)
-                view->handleTouch(TouchPhase::Ended, fingerTouchId(e.tfinger.fingerId),
-                                  fingerToFrame(e.tfinger));
+                view->handleTouch(e.type == SDL_FINGERDOWN     ? TouchPhase::Began
+                                  : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                                                               : TouchPhase::Ended,
+                                  fingerTouchId(e.tfinger.fingerId), fingerToFrame(e.tfinger));
             break;
         case SDL_KEYUP:
             if (view && !e.key.repeat) view->handleKeyReleased(keyCodeFor(e.key.keysym.sym));
