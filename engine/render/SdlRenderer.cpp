@@ -24,7 +24,7 @@ struct SdlRenderer::Handle {
         auto* handle = static_cast<Handle*>(h);
         for (auto& [owner, texture] : handle->copies) {
             owner->forget(handle);
-            SDL_DestroyTexture(texture);
+            if (texture) SDL_DestroyTexture(texture);
         }
         delete handle;
     }
@@ -113,7 +113,7 @@ SdlRenderer::~SdlRenderer() {
         auto& copies = handle->copies;
         for (auto it = copies.begin(); it != copies.end();)
             if (it->first == this) {
-                SDL_DestroyTexture(it->second);
+                if (it->second) SDL_DestroyTexture(it->second);
                 it = copies.erase(it);
             } else {
                 ++it;
@@ -159,12 +159,13 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                           texture.width(), texture.height());
-    if (!copy) {
+    // A picture that cannot be uploaded is remembered as such, so it is logged once.
+    if (copy) {
+        SDL_UpdateTexture(copy, nullptr, texture.pixels().data(), texture.width() * 4);
+        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    } else {
         log("render: cannot upload '" + texture.sourcePath() + "': " + SDL_GetError());
-        return nullptr;
     }
-    SDL_UpdateTexture(copy, nullptr, texture.pixels().data(), texture.width() * 4);
-    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     if (!handle) {
         handle = new Handle;
         texture.setRendererHandle(handle, &Handle::release);

@@ -349,13 +349,14 @@ void Host::askToQuit() {
         return;
     }
     if (dialogue->open.exchange(true)) return;  // one confirm at a time
-    std::thread([state = dialogue, window = window] {
+    // No parent window: this thread must not touch the one the game draws into.
+    std::thread([state = dialogue] {
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
         };
         SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                               window,
+                               nullptr,
                                "Sudsbury",
                                "Do you want to stop playing?",
                                2,
@@ -382,17 +383,17 @@ void Host::backKey() {
 }
 
 void Host::screenshot(const std::string& file) {
-    if (!renderer) return;
-    // A window's picture is only readable before it is shown, so it is taken on the next frame;
-    // the offscreen surface still holds the last frame.
-    if (window)
-        renderer->requestScreenshot(file);
-    else if (!renderer->saveScreenshot(file))
-        failed = true;
+    // A window's picture is only readable before it is shown, so every script screenshot is
+    // taken at the end of the frame that follows the command, with or without a window.
+    if (renderer) renderer->requestScreenshot(file);
 }
 
 void Host::finalScreenshot(const std::string& file) {
-    if (!renderer || !window) return screenshot(file);
+    if (!renderer) return;
+    if (!window) {
+        if (!renderer->saveScreenshot(file)) failed = true;
+        return;
+    }
     renderer->requestScreenshot(file);
     renderer->beginFrame();
     if (engine::Scene* scene = control().getRunningScene()) renderer->drawScene(*scene);
