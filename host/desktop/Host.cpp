@@ -25,6 +25,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
+#include "host/desktop/EventMapper.h"
 #include "host/desktop/SceneDump.h"
 
 namespace desktop {
@@ -55,26 +56,6 @@ std::optional<std::string> readText(const std::string& path) {
     return text.str();
 }
 
-engine::KeyCode keyCodeFor(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return engine::KeyCode::Back;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return engine::KeyCode::Enter;
-        case SDLK_SPACE:
-            return engine::KeyCode::Space;
-        default:
-            return engine::KeyCode::Other;
-    }
-}
-
-// Mouse is touch 0; fingers follow, so a finger never shares an id with the mouse.
-std::intptr_t fingerTouchId(SDL_FingerID finger) {
-    return std::intptr_t(finger) + 1;
-}
-
 }  // namespace
 
 // The exit confirm runs on its own thread so the game's clock goes on while it is open.
@@ -84,7 +65,18 @@ struct Host::Dialogue {
 };
 
 Host::Host(Options o, void (*start)(void*))
-    : options(std::move(o)), startup(start), dialogue(std::make_shared<Dialogue>()) {}
+    : options(std::move(o)),
+      startup(start),
+      dialogue(std::make_shared<Dialogue>()),
+      events({[this] { return sizes(); }, [this] { return dialogue->open.load(); },
+              [this] { updateFrameSize(); }}) {}
+
+EventMapper::Sizes Host::sizes() const {
+    int w = 1, h = 1;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return {engine::Size(float(w), float(h)),
+            engine::Size(float(renderer->outputWidth()), float(renderer->outputHeight()))};
+}
 
 Host::~Host() {
     finish();
@@ -260,87 +252,8 @@ void Host::playWindowed() {
 
 void Host::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
-}
-
-void Host::handle(const SDL_Event& e) {
-    engine::GLView* view = control().getOpenGLView();
-    auto toFrame = [&](int x, int y) {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        return engine::Vec2(float(x) * renderer->outputWidth() / float(std::max(ww, 1)),
-                            float(y) * renderer->outputHeight() / float(std::max(wh, 1)));
-    };
-    auto fingerToFrame = [&](const SDL_TouchFingerEvent& f) {
-        return engine::Vec2(f.x * renderer->outputWidth(), f.y * renderer->outputHeight());
-    };
-    using engine::TouchPhase;
-    switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            toBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            toForeground();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    toBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    toForeground();
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    updateFrameSize();
-                    break;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (view && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                mouseDown = true;
-                view->handleTouch(TouchPhase::Began, 0, toFrame(e.button.x, e.button.y));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (view && mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
-                view->handleTouch(TouchPhase::Moved, 0, toFrame(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (view && mouseDown && e.button.button == SDL_BUTTON_LEFT) {
-                mouseDown = false;
-                view->handleTouch(TouchPhase::Ended, 0, toFrame(e.button.x, e.button.y));
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            if (view)
-                view->handleTouch(e.type == SDL_FINGERDOWN     ? TouchPhase::Began
-                                  : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
-                                                               : TouchPhase::Ended,
-                                  fingerTouchId(e.tfinger.fingerId), fingerToFrame(e.tfinger));
-            break;
-        case SDL_KEYUP:
-            if (view && !e.key.repeat) view->handleKeyReleased(keyCodeFor(e.key.keysym.sym));
-            break;
-    }
-}
-
-void Host::toBackground() {
-    if (inBackground) return;
-    inBackground = true;
-    if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
-}
-
-void Host::toForeground() {
-    if (!inBackground) return;
-    inBackground = false;
-    if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
+    while (SDL_PollEvent(&event)) events.handle(event);
+    if (events.quitRequested()) quit = true;
 }
 
 void Host::askToQuit() {

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "host/desktop/EventMapper.h"
 #include "host/desktop/JavaSide.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Script.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 class SdlRenderer;
@@ -44,9 +44,7 @@ class Host : public ScriptTarget {
     void playWindowed();
     bool limitReached(long frames, double seconds) const;
     void pollEvents();
-    void handle(const SDL_Event& event);
-    void toBackground();
-    void toForeground();
+    EventMapper::Sizes sizes() const;
     void updateFrameSize();
     void askToQuit();
     void finalScreenshot(const std::string& file);
@@ -59,9 +57,8 @@ class Host : public ScriptTarget {
     std::unique_ptr<JavaSide> java;
     std::optional<ScriptPlayer> player;
     std::shared_ptr<Dialogue> dialogue;
+    EventMapper events;
     bool quit = false;
-    bool inBackground = false;
-    bool mouseDown = false;
     bool failed = false;
     bool sdlStarted = false;
 };
