@@ -105,18 +105,15 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 
 void RotateTo::startWithTarget(Node* t) {
     FiniteTimeAction::startWithTarget(t);
-    // Both angles into [0, 360) and then the short way round.
-    start = std::fmod(t->getRotation(), 360.0f);
-    if (start < 0) start += 360;
-    float to = std::fmod(end, 360.0f);
-    if (to < 0) to += 360;
-    delta = to - start;
+    // The short way round; the end is the asked angle itself, not one 360 degrees away.
+    start = t->getRotation();
+    delta = std::fmod(end - start, 360.0f);
     if (delta > 180) delta -= 360;
     if (delta < -180) delta += 360;
 }
 
 void RotateTo::apply(float t) {
-    if (target) target->setRotation(start + delta * t);
+    if (target) target->setRotation(t >= 1 ? end : start + delta * t);
 }
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"scale_xy", [] { return ScaleTo::create(0.5f, 2, 3); }, sixtieth, 30, scaleY, 3},
         TimingCase{"rotate_by", [] { return RotateBy::create(0.25f, -90); }, uneven, 11, angle,
                    260},
-        // From 350 to 10 the short way is +20, not -340.
+        // From 350 to 10 the short way is +20, not -340, and it ends on 10 itself.
         TimingCase{"rotate_to_short_way", [] { return RotateTo::create(0.1f, 10); }, sixtieth, 6,
-                   angle, 370},
+                   angle, 10},
         TimingCase{"fade_out", [] { return FadeOut::create(0.3f); }, sixtieth, 18, alpha, 0},
         TimingCase{"fade_in", [] { return FadeIn::create(0.3f); }, uneven, 12, alpha, 255},
         TimingCase{"delay", [] { return Delay::create(2); }, sixtieth, 120, posX, 0},
@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    sixtieth, 60, posX, 20}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionTest, RotateToFromANegativeAngleTurnsTheShortWayAndEndsOnTheAskedAngle) {
+    node->setRotation(-90);
+    node->runAction(RotateTo::create(0.5f, 0));
+    frames(15);
+    EXPECT_NEAR(node->getRotation(), -45, 1e-3);
+    frames(15);
+    EXPECT_EQ(node->getRotation(), 0);
+}
 
 TEST_F(ActionTest, ASequenceHandsLeftoverTimeToTheNextStepInTheSameFrame) {
     int calledInFrame = 0, frame = 0;

@@ -1,6 +1,7 @@
 // Reference counting, the autorelease pool, RefArray, asset paths, random numbers, geometry.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -98,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"main page/bg.png", true}, PathCase{"button/next (1).png", true},
                       PathCase{"a..b/c..png", true}, PathCase{"./x.png", true}, PathCase{"", false},
                       PathCase{"/etc/passwd", false}, PathCase{"../secret.png", false},
-                      PathCase{"dry/../../x.png", false}, PathCase{"dry/..", false}));
+                      PathCase{"dry/../../x.png", false}, PathCase{"dry/..", false}),
+    [](const auto& info) {
+        // Test names allow letters, digits and underscores only.
+        std::string name = std::to_string(info.index) + "_";
+        for (const char ch : std::string(info.param.path)) name += std::isalnum(ch) ? ch : '_';
+        return name;
+    });
 
 TEST_F(CoreTest, RandomIntegersCoverTheInclusiveRangeAndReplayFromASeed) {
     seedRandom(42);

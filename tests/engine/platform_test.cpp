@@ -156,6 +156,7 @@ TEST_F(JavaBridgeTest, BooleanMethodsAnswer) {
 }
 
 struct Lookup {
+    const char* caseName;
     const char* classPath;
     const char* name;
     const char* signature;
@@ -177,10 +178,11 @@ TEST_P(FailedLookupTest, FailsWithOneLogLineAndMakesNoReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Misses, FailedLookupTest,
-    ::testing::Values(Lookup{"missing/Activity", "showExitDialogue", "()V", "class"},
-                      Lookup{"app/Activity", "showBanner", "()V", "method showBanner"},
-                      Lookup{"app/Activity", "showExitDialogue", "()Z",
-                             "method showExitDialogue"}));
+    ::testing::Values(Lookup{"no_class", "missing/Activity", "showExitDialogue", "()V", "class"},
+                      Lookup{"no_method", "app/Activity", "showBanner", "()V", "method showBanner"},
+                      Lookup{"wrong_signature", "app/Activity", "showExitDialogue", "()Z",
+                             "method showExitDialogue"}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 TEST_F(JavaBridgeTest, ReleasingAnUnknownReferenceIsLoggedAndHarmless) {
     bridge().deleteLocalRef(987654);
