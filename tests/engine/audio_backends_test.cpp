@@ -146,6 +146,22 @@ TEST_P(SdlMixer, AMissingSoundPlaysNothingButGivesAnId) {
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 
+#ifndef SUDSBURY_SOURCE_ASSETS
+#define SUDSBURY_SOURCE_ASSETS "assets"
+#endif
+
+TEST_P(SdlMixer, PlaysTheGamesMp3AndWavFiles) {
+    const fs::path sounds = fs::path(SUDSBURY_SOURCE_ASSETS) / "Sounds";
+    if (!fs::exists(sounds / "bigstars.mp3")) GTEST_SKIP() << "the game's sounds are not there";
+    setAssetRoot(SUDSBURY_SOURCE_ASSETS);
+    for (const char* path : {"Sounds/bigstars.mp3", "Sounds/soap rub.wav"}) {
+        EffectId id = audio->playEffect(path, true);
+        EXPECT_TRUE(audio->isEffectPlaying(id)) << path;
+    }
+    audio->playBackgroundMusic("Sounds/bg.mp3", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Mixer, SdlMixer,
     testing::Values(Backend{"sdl_mixer", [] { return std::make_unique<SdlAudio>(); }}),

@@ -307,6 +307,27 @@ TEST_F(ParticleFileTest, AFinishedSystemDrawsNothing) {
     EXPECT_EQ(r.batches, 0u);
 }
 
+#ifndef SUDSBURY_SOURCE_ASSETS
+#define SUDSBURY_SOURCE_ASSETS "assets"
+#endif
+
+TEST_F(ParticleFileTest, TheGamesOwnParticleFilesLoadAndBurn) {
+    std::vector<std::string> files;
+    if (fs::exists(SUDSBURY_SOURCE_ASSETS))
+        for (const auto& e : fs::recursive_directory_iterator(SUDSBURY_SOURCE_ASSETS))
+            if (e.path().extension() == ".plist")
+                files.push_back(fs::relative(e.path(), SUDSBURY_SOURCE_ASSETS).string());
+    if (files.empty()) GTEST_SKIP() << "the game's particle files are not there";
+    setAssetRoot(SUDSBURY_SOURCE_ASSETS);
+    for (const std::string& file : files) {
+        logLines.clear();
+        ParticleSystem* s = ParticleSystem::create(file);
+        run(s, 0.3f);
+        EXPECT_GT(s->getParticleCount(), 0) << file;
+        EXPECT_TRUE(logLines.empty()) << file << ": " << logLines.front();
+    }
+}
+
 TEST(ParticlePlistReader, ReportsWhyAFileIsRefused) {
     std::string error;
     EXPECT_FALSE(readParticlePlist(
