@@ -1,5 +1,5 @@
-// Start-up order, the frame loop (real or virtual clock), and SDL events turned into the
-// engine's touches, keys and background/foreground calls.
+// Start-up order, the frame loop on a real or a virtual clock, the exit confirm, and what a
+// script's commands do to the running game.
 #include "host/desktop/Host.h"
 
 #include <SDL.h>
