@@ -228,7 +228,6 @@ TEST_F(ParticleFileTest, MalformedFilesGiveAnEmptySystemAndOneLogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         logLines.clear();
-        Keys k = fireworkKeys();
         // Embedded pictures are only tried when no picture file is beside the plist.
         std::string content = c.content;
         if (std::string(c.what).rfind("embedded", 0) == 0)
