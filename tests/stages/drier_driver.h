@@ -12,6 +12,7 @@
 #include <string>
 
 #include "laundry/DrierScene.h"
+#include "tests/stages/machine_driver.h"
 
 // For tests that run once for each dryer.
 enum class DryerSide { Left, Right };
@@ -39,42 +40,27 @@ inline ::testing::AssertionResult samePoint(engine::Vec2 a, engine::Vec2 b) {
 }
 
 template <class Fixture>
-class DrierDriver : public Fixture {
+class DrierDriver : public MachineDriver<Fixture> {
   protected:
     static constexpr float dryingSeconds = DrierScene::countdownStart + 0.1f;
 
-    static engine::Vec2 at(const engine::Node* node) { return node->getPosition(); }
-
-    void switchOn(LaundryMachine& d) { this->press(d.offSwitch); }
-    void switchOff(LaundryMachine& d) { this->press(d.onSwitch); }
-    void openDoor(LaundryMachine& d) { this->tap(at(d.doorWindow)); }
-    void closeDoor(LaundryMachine& d) { this->tap(at(d.openDoor)); }
-    // Garment i from wherever it lies to the drum (phase 1) or the basket (phase 2).
-    void carry(LaundryMachine& d, int i) {
-        const engine::Vec2 to = d.phase == 1 ? at(d.dropTarget) : at(d.basketBack);
-        this->drag(at(d.garments[i]), to);
-        this->advance(0.6f);
-    }
-    void carryAll(LaundryMachine& d) {
-        for (int i = Garment::count - 1; i >= 0; --i) carry(d, i);
-    }
     // Switched on, door open, the drum filled: ready to close and dry.
     void load(LaundryMachine& d) {
-        switchOn(d);
-        openDoor(d);
-        carryAll(d);
+        this->switchOn(d);
+        this->openDoor(d);
+        this->carryAll(d);
     }
     // From the filled drum: dry, open, empty into the basket and close; the on switch then works.
     void dryAndUnload(LaundryMachine& d) {
-        closeDoor(d);
+        this->closeDoor(d);
         this->advance(dryingSeconds);
-        openDoor(d);
-        carryAll(d);
-        closeDoor(d);
+        this->openDoor(d);
+        this->carryAll(d);
+        this->closeDoor(d);
     }
     void playThrough(LaundryMachine& d) {
         load(d);
         dryAndUnload(d);
-        switchOff(d);
+        this->switchOff(d);
     }
 };

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "laundry/WashScene.h"
+#include "tests/stages/machine_driver.h"
 
 template <class Fixture>
-class WashDriver : public Fixture {
+class WashDriver : public MachineDriver<Fixture> {
   protected:
     using Washer = WashScene::Washer;
-
-    static engine::Vec2 at(const engine::Node* node) { return node->getPosition(); }
 
     // Both tap presses, with the waits the tap needs between them.
     void runWater(Washer& m) {
@@ -24,7 +23,7 @@ class WashDriver : public Fixture {
         this->advance(1.1f);
     }
     void pourDetergent(Washer& m) {
-        this->drag(at(m.bottle), at(m.drawer));
+        this->drag(this->at(m.bottle), this->at(m.drawer));
         this->advance(7.6f);
     }
     // Water, board button, detergent, switch on: ready to load.
@@ -32,32 +31,21 @@ class WashDriver : public Fixture {
         runWater(m);
         this->press(m.boardButton);
         pourDetergent(m);
-        this->press(m.offSwitch);
-    }
-    void openDoor(Washer& m) { this->tap(at(m.doorWindow)); }
-    void closeDoor(Washer& m) { this->tap(at(m.openDoor)); }
-    // The garment i from wherever it lies to the drum (phase 1) or the basket (phase 2).
-    void carry(Washer& m, int i) {
-        engine::Vec2 to = m.phase == 1 ? at(m.dropTarget) : at(m.basketBack);
-        this->drag(at(m.garments[i]), to);
-        this->advance(0.6f);
-    }
-    void carryAll(Washer& m) {
-        for (int i = Garment::count - 1; i >= 0; --i) carry(m, i);
+        this->switchOn(m);
     }
     // From the loaded drum: wash, open, unload and close; the on switch is then enabled.
     void washAndUnload(Washer& m) {
-        closeDoor(m);
+        this->closeDoor(m);
         this->advance(10.1f);
-        openDoor(m);
-        carryAll(m);
-        closeDoor(m);
+        this->openDoor(m);
+        this->carryAll(m);
+        this->closeDoor(m);
     }
     void playThrough(Washer& m) {
         prepare(m);
-        openDoor(m);
-        carryAll(m);
+        this->openDoor(m);
+        this->carryAll(m);
         washAndUnload(m);
-        this->press(m.onSwitch);
+        this->switchOff(m);
     }
 };
