@@ -9,6 +9,7 @@
 #include "laundry/HintArrow.h"
 #include "laundry/MachineCountdown.h"
 #include "laundry/NextButton.h"
+#include "shell/Picture.h"
 #include "shell/Road.h"
 
 namespace {
@@ -54,34 +55,27 @@ constexpr const char* offPicture = "washing scene/machine/off.png";
 constexpr float lightScale = 0.7f;
 constexpr engine::Vec2 companionAt{98.028625f, 217.99997f};
 
-engine::Sprite* addSprite(engine::Node* layer, const char* picture, engine::Vec2 at, int z) {
-    auto* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(at);
-    layer->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 bool DrierScene::buildStage() {
-    background = addSprite(this, "dryer scene/dry-scene-bg.png",
-                           {visibleSize.width / 2, visibleSize.height / 2}, 0);
+    background = placePicture(this, "dryer scene/dry-scene-bg.png",
+                              {visibleSize.width / 2, visibleSize.height / 2}, 0);
     // Each row is built left dryer first; equal z orders draw in the order they were added.
     auto both = [this](auto build) {
         build(left, leftLayout);
         build(right, rightLayout);
     };
     both([this](LaundryMachine& d, const DryerLayout& at) {
-        d.machineBody = addSprite(this, "dryer scene/1.png", at.body, 2);
+        d.machineBody = placePicture(this, "dryer scene/1.png", at.body, 2);
     });
     both([this](LaundryMachine& d, const DryerLayout& at) {
-        d.drumOpening = addSprite(this, "washing scene/machine/4.png", at.drum, 3);
+        d.drumOpening = placePicture(this, "washing scene/machine/4.png", at.drum, 3);
     });
     both([this](LaundryMachine& d, const DryerLayout& at) {
-        d.doorWindow = addSprite(this, "washing scene/machine/7.png", at.doorWindow, 10);
+        d.doorWindow = placePicture(this, "washing scene/machine/7.png", at.doorWindow, 10);
     });
     both([this](LaundryMachine& d, const DryerLayout& at) {
-        d.openDoor = addSprite(this, "washing scene/machine/5.png", at.openDoor, 5);
+        d.openDoor = placePicture(this, "washing scene/machine/5.png", at.openDoor, 5);
         d.openDoor->setVisible(false);
     });
     buildSwitches();
@@ -136,7 +130,7 @@ void DrierScene::buildSwitches() {
 
 void DrierScene::buildLights() {
     for (auto [dryer, at] : {std::pair{&left, leftLayout.light}, {&right, rightLayout.light}}) {
-        dryer->light = addSprite(this, "light ani/1.png", at, 3);
+        dryer->light = placePicture(this, "light ani/1.png", at, 3);
         dryer->light->setScale(lightScale);
     }
 }

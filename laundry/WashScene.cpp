@@ -5,10 +5,12 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Menu.h"
 #include "laundry/Basket.h"
+#include "laundry/Bubbles.h"
 #include "laundry/DropTarget.h"
 #include "laundry/HintArrow.h"
 #include "laundry/MachineCountdown.h"
 #include "laundry/NextButton.h"
+#include "shell/Picture.h"
 #include "shell/Road.h"
 
 const WasherPlaces WashScene::leftPlaces{
@@ -79,13 +81,6 @@ constexpr float waterFrameSeconds = 0.2f;
 
 }  // namespace
 
-engine::Sprite* WashScene::add(const char* picture, engine::Vec2 at, int z) {
-    auto* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(at);
-    addChild(sprite, z);
-    return sprite;
-}
-
 engine::ImageMenuItem* WashScene::item(const char* picture, engine::Vec2 at) {
     auto* made = engine::ImageMenuItem::create(picture, picture,
                                                [this](engine::Ref* s) { menuNextBack(s); });
@@ -108,18 +103,22 @@ bool WashScene::buildStage() {
 }
 
 void WashScene::buildMachines() {
-    background = add("washing scene/bg.png", {visibleSize.width / 2, visibleSize.height / 2}, 0);
-    pipe = add("washing scene/pipe.png", {479.99994f, 588}, 1);
+    background = placePicture(this, "washing scene/bg.png",
+                              {visibleSize.width / 2, visibleSize.height / 2}, 0);
+    pipe = placePicture(this, "washing scene/pipe.png", {479.99994f, 588}, 1);
     for (Washer* m : {&left, &right}) {
-        m->machineBody = add("washing scene/machine/3.png", m->places.machineBody, 2);
+        m->machineBody =
+            placePicture(this, "washing scene/machine/3.png", m->places.machineBody, 2);
     }
     for (Washer* m : {&left, &right}) {
-        m->drumOpening = add("washing scene/machine/4.png", m->places.drumOpening, 3);
+        m->drumOpening =
+            placePicture(this, "washing scene/machine/4.png", m->places.drumOpening, 3);
     }
     for (Washer* m : {&left, &right}) {
-        m->doorWindow = add("washing scene/machine/7.png", m->places.doorWindow, 10);
+        m->doorWindow = placePicture(this, "washing scene/machine/7.png", m->places.doorWindow, 10);
     }
-    detergentBoard = add("washing scene/board ani/board.png", {474.9295f, 264.00003f}, 3);
+    detergentBoard =
+        placePicture(this, "washing scene/board ani/board.png", {474.9295f, 264.00003f}, 3);
 }
 
 // The items are made in one order and gathered in the menu in another; both are kept.
@@ -150,13 +149,13 @@ void WashScene::buildMenuItems() {
 
 void WashScene::buildBottlesAndBaskets() {
     for (Washer* m : {&left, &right}) {
-        m->bottle = add(m->places.bottlePicture, m->places.bottleHome, 10);
+        m->bottle = placePicture(this, m->places.bottlePicture, m->places.bottleHome, 10);
     }
     for (Washer* m : {&left, &right}) {
-        m->drawer = add("washing scene/machine/1.png", m->places.drawer, 8);
+        m->drawer = placePicture(this, "washing scene/machine/1.png", m->places.drawer, 8);
     }
     for (Washer* m : {&left, &right}) {
-        m->openDoor = add("washing scene/machine/5.png", m->places.openDoor, 5);
+        m->openDoor = placePicture(this, "washing scene/machine/5.png", m->places.openDoor, 5);
         m->openDoor->setVisible(false);
     }
     for (Washer* m : {&left, &right})
@@ -175,12 +174,7 @@ void WashScene::buildMarkers() {
         m->hintArrow = HintArrow::build(this, {tap.x + m->places.arrowBesideTap, tap.y},
                                         m->places.arrowRotation);
     }
-    fullScreenBubbles = engine::ParticleSystem::create("bubbleparticle.plist");
-    fullScreenBubbles->setPosition(visibleSize.width / 2, visibleSize.height / 2 - 230);
-    fullScreenBubbles->setTotalParticles(80);
-    fullScreenBubbles->setPosVar({1500, 400});
-    fullScreenBubbles->setScale(1);
-    addChild(fullScreenBubbles, 10);
+    fullScreenBubbles = Bubbles::buildFullScreen(this, visibleSize);
     fullScreenBubbles->setVisible(false);
     for (Washer* m : {&left, &right}) {
         m->soapBubbles = engine::ParticleSystem::create("bubblesSoap.plist");
@@ -195,7 +189,7 @@ void WashScene::buildMarkers() {
 // whenever a tap shows it.
 void WashScene::buildWater() {
     for (Washer* m : {&left, &right})
-        m->inflowWater = add("water ani/1.png", m->places.inflowWater, 2);
+        m->inflowWater = placePicture(this, "water ani/1.png", m->places.inflowWater, 2);
     auto frame = [this](const char* picture) {
         return engine::CallbackStep::create([this, picture] {
             changetexture(left.inflowWater, picture);
@@ -220,12 +214,12 @@ void WashScene::buildPanels() {
             MachineCountdown::buildLabel(this, m->places.countdownLabel, countdownStart);
     }
     for (Washer* m : {&left, &right}) {
-        m->pourStream = add("water ani/4.png", m->places.pourStream, 3);
+        m->pourStream = placePicture(this, "water ani/4.png", m->places.pourStream, 3);
         m->pourStream->setFlippedX(m->places.pourStreamFlipped);
         m->pourStream->setVisible(false);
     }
     for (Washer* m : {&left, &right}) {
-        m->light = add("light ani/1.png", m->places.light, 3);
+        m->light = placePicture(this, "light ani/1.png", m->places.light, 3);
         m->light->setRotation(90);
         m->light->setScale(0.5f);
     }

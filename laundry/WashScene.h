@@ -87,7 +87,6 @@ class WashScene : public StageLayer {
     void buildWater();
     void buildPanels();
     engine::ImageMenuItem* item(const char* picture, engine::Vec2 at);
-    engine::Sprite* add(const char* picture, engine::Vec2 at, int z);
 
     void pressTap(Washer& m);
     void openWater(Washer& m);

@@ -3,6 +3,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/media/Audio.h"
+#include "laundry/Bubbles.h"
 #include "shell/Picture.h"
 #include "shell/Road.h"
 
@@ -46,7 +47,7 @@ bool MainScene::buildStage() {
     buildLips();
     buildTitleText();
     machineDoor->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.5f, 40)));
-    buildBubbles();
+    bubbles = Bubbles::buildFullScreen(this, visibleSize);
     buildGarments();
     return true;
 }
@@ -85,15 +86,6 @@ void MainScene::buildTitleText() {
         engine::ScaleTo::create(1, 1, 1),
         engine::ScaleTo::create(1, 0.8f, 1),
     }));
-}
-
-void MainScene::buildBubbles() {
-    bubbles = engine::ParticleSystem::create("bubbleparticle.plist");
-    bubbles->setPosition(visibleSize.width / 2, visibleSize.height / 2 - 230);
-    bubbles->setTotalParticles(80);
-    bubbles->setPosVar({1500, 400});
-    bubbles->setScale(1);
-    addChild(bubbles, 10);
 }
 
 // The colour set tumbling behind the door, each keeping its pile tilt as a phase offset.

@@ -40,6 +40,5 @@ class MainScene : public StageLayer {
     void buildButtons();
     void buildLips();
     void buildTitleText();
-    void buildBubbles();
     void buildGarments();
 };
