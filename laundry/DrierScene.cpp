@@ -145,7 +145,7 @@ void DrierScene::decreaseTime2(float) {
 
 void DrierScene::menuNextBack(engine::Ref* sender) {
     playButtonPress();
-    // On to the white clothes line; the road opens it once that stage is built.
+    // On to the white clothes line.
     if (sender == nextButton) road::handOver(Stage::DrierScene);
     if (sender == left.offSwitch) left.switchOn(*this, lightFrameSeconds);
     if (sender == left.onSwitch) switchOff(left);

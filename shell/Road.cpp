@@ -5,6 +5,8 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "laundry/ClothesDryScene.h"
+#include "laundry/ClotheswhiteDryScene.h"
 #include "laundry/DrierScene.h"
 #include "laundry/WashScene.h"
 #include "shell/LoadingScene.h"
@@ -46,6 +48,10 @@ engine::Scene* createScene(Stage stage) {
             return WashScene::createScene();
         case Stage::DrierScene:
             return DrierScene::createScene();
+        case Stage::ClotheswhiteDryScene:
+            return ClotheswhiteDryScene::createScene();
+        case Stage::ClothesDryScene:
+            return ClothesDryScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");

@@ -1,0 +1,66 @@
+// Plays a clothes-line stage the way a child does: drags each garment from the basket onto its
+// spot on the line, waits for the sun, and drags them back into the basket. Mixed into a stage
+// fixture by the clothes-line tests and the road test.
+//
+//   class LineTest : public ClothesLineDriver<StageFixture> {};
+//   auto* line = start<ClotheswhiteDryScene>();
+//   playThrough(line);
+#pragma once
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "laundry/ClothesDryScene.h"
+#include "laundry/ClotheswhiteDryScene.h"
+
+// For tests that run once for each clothes-line stage.
+enum class Line { White, Coloured };
+
+inline std::string lineName(const ::testing::TestParamInfo<Line>& info) {
+    return info.param == Line::White ? "White" : "Coloured";
+}
+inline void PrintTo(Line line, std::ostream* os) {
+    *os << (line == Line::White ? "white clothes line" : "coloured clothes line");
+}
+
+template <class Fixture>
+class ClothesLineDriver : public Fixture {
+  protected:
+    // Seconds for a garment's glide onto the line or into the basket, and a frame to spare.
+    static constexpr float glideSeconds = 0.6f;
+
+    ClothesLineStage* startLine(Line line) {
+        if (line == Line::White) return this->template start<ClotheswhiteDryScene>();
+        return this->template start<ClothesDryScene>();
+    }
+
+    // Where a node stands on the screen, whichever parent it has now.
+    static engine::Vec2 onScreen(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    // Garment i from wherever it is to its guide (phase 1) or to the basket (phase 2).
+    void carry(ClothesLineStage* s, int i) {
+        const engine::Vec2 to = s->phase == 1 ? onScreen(s->guides[i]) : onScreen(s->basketBack);
+        this->drag(onScreen(s->garments[i]), to);
+        this->advance(glideSeconds);
+    }
+    // Garments first down to last (index 11 first), in the order the pile gives them.
+    void carryRange(ClothesLineStage* s, int first, int last) {
+        for (int i = first; i >= last; --i) carry(s, i);
+    }
+    // The first six, then the wait for the scroll that brings the other half of the line on.
+    void carryAll(ClothesLineStage* s) {
+        carryRange(s, Garment::count - 1, Garment::count / 2);
+        this->advance(ClothesLineStage::scrollSeconds);
+        carryRange(s, Garment::count / 2 - 1, 0);
+    }
+    // From the full line to phase 2: the scroll back and the sun.
+    void dry() { this->advance(ClothesLineStage::dryingSeconds + 0.1f); }
+    void playThrough(ClothesLineStage* s) {
+        carryAll(s);
+        dry();
+        carryAll(s);
+    }
+};
