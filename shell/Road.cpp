@@ -5,6 +5,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "errands/CarWashScene.h"
 #include "laundry/DrierScene.h"
 #include "laundry/WashScene.h"
 #include "shell/LoadingScene.h"
@@ -42,6 +43,8 @@ engine::Scene* createScene(Stage stage) {
             return LoadingScene::createScene();
         case Stage::SelectionScene:
             return SelectionScene::createScene();
+        case Stage::CarWashScene:
+            return CarWashScene::createScene();
         case Stage::WashScene:
             return WashScene::createScene();
         case Stage::DrierScene:
