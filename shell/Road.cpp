@@ -5,6 +5,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "errands/CarWashScene.h"
 #include "laundry/ClothesDryScene.h"
 #include "laundry/ClotheswhiteDryScene.h"
 #include "laundry/DrierScene.h"
@@ -44,6 +45,8 @@ engine::Scene* createScene(Stage stage) {
             return LoadingScene::createScene();
         case Stage::SelectionScene:
             return SelectionScene::createScene();
+        case Stage::CarWashScene:
+            return CarWashScene::createScene();
         case Stage::WashScene:
             return WashScene::createScene();
         case Stage::DrierScene:
