@@ -365,10 +365,11 @@ def lips_shape(ctx, f, width=26.0, open_mouth=True):
         S.stroke(ctx, S.OUTLINE, lw)
 
 
-def calm_mouth(ctx, f, dy=34.0):
+def calm_mouth(ctx, f, dy=34.0, width=22.0, depth=8.0):
     """A small closed smile, for figure(mouth=...)."""
-    ctx.move_to(-11, dy)
-    ctx.curve_to(-5, dy + 8, 5, dy + 8, 11, dy)
+    hw = width / 2
+    ctx.move_to(-hw, dy)
+    ctx.curve_to(6 - hw, dy + depth, hw - 6, dy + depth, hw, dy)
     S.stroke(ctx, S.OUTLINE, f.lw(2.8))
 
 

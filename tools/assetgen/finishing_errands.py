@@ -4,6 +4,7 @@
 # Sizes follow the stages' numbers. Positions in comments are design units with
 # the origin at the bottom left (y up); drawing code works in cairo's y-down
 # picture space, so a y-up value v in a picture h high is drawn at h - v.
+import functools
 import math
 
 import cairo
@@ -1142,17 +1143,9 @@ def _eyes_under(ctx, f):
     ctx.restore()
 
 
-def _calm_mouth(ctx, f):
-    ctx.move_to(-12, 35)
-    ctx.curve_to(-6, 44, 6, 44, 12, 35)
-    S.stroke(ctx, S.OUTLINE, f.lw(2.8))
-
-
-def _happy_mouth(ctx, f):
-    ctx.save()
-    ctx.translate(0, 37)
-    F.lips_shape(ctx, f, 26)
-    ctx.restore()
+# the street's faces carry their mouths a little lower than the shell's
+_calm_mouth = functools.partial(F.calm_mouth, dy=35.0, width=24.0, depth=9.0)
+_happy_mouth = functools.partial(F.happy_mouth, dy=37.0, width=26.0)
 
 
 CUSTOMER2 = {  # a boy in a striped blue shirt

@@ -42,7 +42,9 @@ def icon_home(ctx, cx, cy, r):
 
 
 def icon_games(ctx, cx, cy, r):
-    s = r * 0.28
+    # small and a little left of centre: the rate-us button overlaps the right side
+    s = r * 0.24
+    cx -= r * 0.08
     cols = [S.PALETTE["red"], S.PALETTE["yellow"], S.PALETTE["green"], S.PALETTE["blue"]]
     for i, (dx, dy) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
         S.rounded_rect(ctx, cx + dx * s * 1.1 - s * 0.9, cy + dy * s * 1.1 - s * 0.9, s * 1.8, s * 1.8, 3,
@@ -357,17 +359,24 @@ def light_frame(k, w=90, h=30):
     return surf
 
 
-def tap_handle(w=100, h=40):
-    """Lever valve: hub at the centre (the turning point), lever to the left;
-    turned 180 degrees it points right, so the two states read differently."""
+def tap_handle(w=60, h=40):
+    """Lever valve: hub at the centre (the turning point), red lever with its
+    knob to the left, a short grey nub to the right; turned 180 degrees the
+    knob points right, so the two states read differently.
+    The hint arrows stand 50 beside the taps, turned sideways; as they pulse
+    their tips come 22-28 from a tap's centre. The knob's outer edge lies 28.5
+    left of the hub, so the left arrow's tip meets the knob instead of covering
+    it; the right arrow's tip meets the nub's end, 23.5 right of the hub."""
     surf, ctx = S.new_surface(w, h)
     c = (w / 2, h / 2)
-    S.rounded_rect(ctx, 6, c[1] - 7, w / 2 - 6, 14, 7, S.hgradient(6, w / 2, S.rgb("#f0625d"), S.rgb("#c8424f")),
-                   S.LINE_W)
-    S.circle(ctx, 14, c[1], 11, S.rgb("#f0625d"), S.LINE_W)
-    S.highlight(ctx, 8, c[1] - 8, 10, 5, 0.6)
-    S.circle(ctx, c[0], c[1], 15, S.radial(c[0], c[1], 15, S.rgb("#eef3f7"), S.rgb("#93a1ad")), S.LINE_W)
-    S.circle(ctx, c[0], c[1], 5, S.rgb("#5d6b78"), S.LINE_W * 0.5)
+    S.rounded_rect(ctx, c[0] - 4, c[1] - 5, 26, 10, 5, S.vgradient(c[1] - 5, c[1] + 5, S.rgb("#c2ceda"),
+                                                                   S.rgb("#7f8d99")), S.LINE_W * 0.8)
+    S.rounded_rect(ctx, 10, c[1] - 6, c[0] - 10, 12, 6, S.hgradient(10, c[0], S.rgb("#f0625d"), S.rgb("#c8424f")),
+                   S.LINE_W * 0.9)
+    S.circle(ctx, 12, c[1], 9, S.rgb("#f0625d"), S.LINE_W * 0.9)
+    S.highlight(ctx, 7, c[1] - 7, 8, 4, 0.6)
+    S.circle(ctx, c[0], c[1], 12.5, S.radial(c[0], c[1], 12.5, S.rgb("#eef3f7"), S.rgb("#93a1ad")), S.LINE_W * 0.9)
+    S.circle(ctx, c[0], c[1], 4, S.rgb("#5d6b78"), S.LINE_W * 0.5)
     return surf
 
 
@@ -537,14 +546,20 @@ def dryer_body():
 
 # ---- main page machine
 
-TITLE_MACHINE_W, TITLE_MACHINE_H = 440, 380
+TITLE_MACHINE_W, TITLE_MACHINE_H = 528, 380
+TITLE_MACHINE_LEFT = 44  # transparent: the picture is centred, the body runs on to the right
 
 
 def title_machine():
-    """Title machine 440 x 380 at (567, 209): drum at (156, 194) where the door
-    turns over the tumbling garments; store buttons sit on the right panel."""
+    """Title machine at (567, 209), its body in the picture's right 484 px:
+    drum at (200, 194) where the door turns over the tumbling
+    garments. The store buttons (86 across, centres 62.5 apart, at picture
+    (405, 171) and (467, 173)) sit on the right panel; the body reaches past
+    the rate-us button's widest pulse (x 515)."""
     w, h = TITLE_MACHINE_W, TITLE_MACHINE_H
     surf, ctx = S.new_surface(w, h)
+    ctx.translate(TITLE_MACHINE_LEFT, 0)
+    w -= TITLE_MACHINE_LEFT
     S.soft_shadow(ctx, w / 2, h - 8, w / 2 - 10, 9)
     body = S.rgb("#e6f4ff")
     S.rounded_rect(ctx, 6, 8, w - 12, h - 18, 28, S.hgradient(6, w - 6, S.lighter(body, 0.5), S.rgb("#bcd6ea")),
@@ -552,12 +567,13 @@ def title_machine():
     S.rounded_rect(ctx, 16, 16, w - 32, 58, 16, S.vgradient(16, 74, S.rgb("#9fd8f5"), S.rgb("#62b6e6")),
                    S.LINE_W * 0.9)
     # dials and lamps on the control strip
+    knob = w - 60
     for i, col in enumerate((S.PALETTE["red"], S.PALETTE["yellow"], S.PALETTE["green"])):
-        S.circle(ctx, 250 + i * 30, 45, 9, col, S.LINE_W * 0.6)
-        S.highlight(ctx, 245 + i * 30, 39, 6, 4, 0.6)
-    S.circle(ctx, 380, 45, 20, S.radial(380, 45, 20, (1, 1, 1), S.rgb("#c2ceda")), S.LINE_W * 0.8)
-    ctx.move_to(380, 45)
-    ctx.line_to(380, 30)
+        S.circle(ctx, knob - 130 + i * 30, 45, 9, col, S.LINE_W * 0.6)
+        S.highlight(ctx, knob - 135 + i * 30, 39, 6, 4, 0.6)
+    S.circle(ctx, knob, 45, 20, S.radial(knob, 45, 20, (1, 1, 1), S.rgb("#c2ceda")), S.LINE_W * 0.8)
+    ctx.move_to(knob, 45)
+    ctx.line_to(knob, 30)
     S.stroke(ctx, S.OUTLINE, 3)
     S.rounded_rect(ctx, 30, 28, 100, 34, 9, S.rgb("#e6f4ff"), S.LINE_W * 0.7)
     S.rounded_rect(ctx, 62, 40, 36, 10, 5, S.rgb("#7f8d99"), S.LINE_W * 0.5)
@@ -569,7 +585,7 @@ def title_machine():
         a = 2 * math.pi * i / 16
         S.circle(ctx, dx + math.cos(a) * 60, dy + math.sin(a) * 60, 3, S.rgb("#1f2730"), 0)
     # right panel behind the two store buttons
-    S.rounded_rect(ctx, 318, 130, 108, 86, 22, S.rgb("#d3e4f1"), S.LINE_W * 0.7)
+    S.rounded_rect(ctx, 308, 120, 164, 104, 26, S.rgb("#d3e4f1"), S.LINE_W * 0.7)
     S.rounded_rect(ctx, 30, h - 50, w - 60, 20, 9, S.rgb("#d3e4f1"), S.LINE_W * 0.7)
     for x in (36, w - 66):
         S.rounded_rect(ctx, x, h - 14, 30, 12, 4, S.rgb("#6f7e8b"), S.LINE_W * 0.7)

@@ -367,10 +367,10 @@ def main_page_bg():
     ctx.set_source(g)
     ctx.fill()
     _window(ctx, 400, _y(H, 610), 150, 170, rng, S.rgb("#f58bbf"))
-    # shelf with towels on the right
-    S.rounded_rect(ctx, 800, _y(H, 340), 150, 12, 5, S.PALETTE["wood"])
+    # shelf with towels on the right, clear of the machine (its body ends at x 826)
+    S.rounded_rect(ctx, 834, _y(H, 340), 118, 12, 5, S.PALETTE["wood"])
     for i, n in enumerate((3, 9, 6)):
-        S.folded_garment(ctx, "towel", 808 + i * 46, _y(H, 340) - 34, 44, 34, S.garment_colour(n), 2.4)
+        S.folded_garment(ctx, "towel", 839 + i * 37, _y(H, 340) - 31, 35, 31, S.garment_colour(n), 2.4)
     _floor(ctx, W, H, 92, S.rgb("#c9b6f0"), S.rgb("#a58fdc"), S.rgb("#8f79c8"))
     _bubbles_deco(ctx, rng, 24, 0, W, 40, 560)
     return surf

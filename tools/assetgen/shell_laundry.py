@@ -122,8 +122,10 @@ def pictures():
     add("main page/machine/1.png", P.title_machine)
     add("main page/machine/2.png", P.door_closed, 180)
     add("main page/play.png", P.round_button, 84, S.rgb("#5fd36a"), P.icon_play)
-    add("main page/more-games.png", P.round_button, 60, S.rgb("#ffb347"), P.icon_games)
-    add("main page/rate-us.png", P.round_button, 60, S.rgb("#f0625d"), P.icon_star)
+    # the store buttons stand 62.5 apart; at 86 across they overlap by at least 23
+    # at every moment of their pulse, so one tap can reach both
+    add("main page/more-games.png", P.round_button, 86, S.rgb("#ffb347"), P.icon_games)
+    add("main page/rate-us.png", P.round_button, 86, S.rgb("#f0625d"), P.icon_star)
     add("main page/text.png", P.title_text)
 
     # character choice
