@@ -6,6 +6,8 @@
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
 #include "errands/CarWashScene.h"
+#include "finishing/Packing2Scene.h"
+#include "finishing/PackingScene.h"
 #include "laundry/ClothesDryScene.h"
 #include "laundry/ClotheswhiteDryScene.h"
 #include "laundry/DrierScene.h"
@@ -55,6 +57,10 @@ engine::Scene* createScene(Stage stage) {
             return ClotheswhiteDryScene::createScene();
         case Stage::ClothesDryScene:
             return ClothesDryScene::createScene();
+        case Stage::Packing2Scene:
+            return Packing2Scene::createScene();
+        case Stage::PackingScene:
+            return PackingScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
