@@ -146,9 +146,9 @@ TEST_P(PlayButtonMovedTest, TheSpotWhereItWasBeforeTheTurnMisses) {
 
 INSTANTIATE_TEST_SUITE_P(DoorAngles, PlayButtonMovedTest, ::testing::Values(45.0f, 135.0f, 225.0f));
 
-// Taken when the pulse makes both buttons widest (x scale 1.1, two seconds in).
+// Taken at once, while the pulse has the buttons at their narrowest (x scale 1): they overlap
+// at every moment of it.
 TEST_F(MainSceneTest, TapInsideBothStoreButtonsOpensSearchThenAppPage) {
-    frames(119);
     const engine::Rect more = title->moreGamesButton->getBoundingBox();
     const engine::Rect rate = title->rateUsButton->getBoundingBox();
     ASSERT_TRUE(more.intersectsRect(rate)) << "the store buttons should overlap";
