@@ -6,6 +6,7 @@
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
 #include "errands/CarWashScene.h"
+#include "finishing/IronScene.h"
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
 #include "laundry/ClothesDryScene.h"
@@ -61,6 +62,8 @@ engine::Scene* createScene(Stage stage) {
             return Packing2Scene::createScene();
         case Stage::PackingScene:
             return PackingScene::createScene();
+        case Stage::IronScene:
+            return IronScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
