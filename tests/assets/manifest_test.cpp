@@ -46,6 +46,7 @@ const std::vector<SeriesRule> seriesRules = {
     {"washing scene/white dress/", ".png", 1, 12},           //
     {"light ani/", ".png", 1, 3},                            // the machine light's frames
     {"selection scene/character ", "/character.png", 1, 2},  // the chosen character's body
+    {"characterincar/", ".png", 1, 2},                       // the chosen character driving
 };
 
 const assetscan::ScanResult& scan() {
