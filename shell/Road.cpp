@@ -5,6 +5,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
+#include "errands/BoxCollectingScene.h"
 #include "errands/CarWashScene.h"
 #include "finishing/IronScene.h"
 #include "finishing/Packing2Scene.h"
@@ -50,6 +51,8 @@ engine::Scene* createScene(Stage stage) {
             return SelectionScene::createScene();
         case Stage::CarWashScene:
             return CarWashScene::createScene();
+        case Stage::BoxCollectingScene:
+            return BoxCollectingScene::createScene();
         case Stage::WashScene:
             return WashScene::createScene();
         case Stage::DrierScene:
