@@ -36,7 +36,7 @@ TEST_F(DrierRoadTest, TheWashingStagesNextButtonOpensTheDryerStageWhichPlaysThro
     audio().clear();
     press(drier->nextButton);
     EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-    // The road goes on to the white clothes line from here once that stage is built.
+    // The road goes on through the clothes lines in clothesline_road_test.cpp.
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 //   class LineTest : public ClothesLineDriver<StageFixture> {};
 //   auto* line = start<ClotheswhiteDryScene>();
 //   playThrough(line);
+//
+//   class LinePlayTest : public ClothesLineStageTest {};   // once per stage: TEST_P, line
+//   INSTANTIATE_TEST_SUITE_P(BothLines, LinePlayTest, bothLines, lineName);
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 
 #include "laundry/ClothesDryScene.h"
 #include "laundry/ClotheswhiteDryScene.h"
+#include "tests/support/StageFixture.h"
 
 // For tests that run once for each clothes-line stage.
 enum class Line { White, Coloured };
@@ -64,3 +68,27 @@ class ClothesLineDriver : public Fixture {
         carryAll(s);
     }
 };
+
+// A test run once for each clothes-line stage, the stage started and one frame in.
+class ClothesLineStageTest : public ClothesLineDriver<StageFixture>,
+                             public ::testing::WithParamInterface<Line> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        line = startLine(GetParam());
+        frames(1);
+    }
+    GarmentSet set() const {
+        return GetParam() == Line::White ? GarmentSet::White : GarmentSet::Colour;
+    }
+    // Hangs the whole line and waits until phase 2 begins.
+    void hangAllAndDry() {
+        carryAll(line);
+        dry();
+        ASSERT_EQ(line->phase, 2);
+    }
+
+    ClothesLineStage* line = nullptr;
+};
+
+inline const auto bothLines = ::testing::Values(Line::White, Line::Coloured);

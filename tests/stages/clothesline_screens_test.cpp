@@ -15,14 +15,12 @@
 
 namespace {
 
-class ClothesLineScreensTest : public ClothesLineDriver<StageFixture>,
-                               public ::testing::WithParamInterface<Line> {
+class ClothesLineScreensTest : public ClothesLineStageTest {
   protected:
     void SetUp() override {
-        StageFixture::SetUp();
+        ClothesLineStageTest::SetUp();
         renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
         ASSERT_NE(renderer, nullptr);
-        line = startLine(GetParam());
         advance(0.1f);
     }
 
@@ -75,7 +73,6 @@ class ClothesLineScreensTest : public ClothesLineDriver<StageFixture>,
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer;
-    ClothesLineStage* line = nullptr;
 };
 
 TEST_P(ClothesLineScreensTest, EveryMomentOfTheLineShowsWhatThePlayNeeds) {
@@ -116,7 +113,6 @@ TEST_P(ClothesLineScreensTest, EveryMomentOfTheLineShowsWhatThePlayNeeds) {
     EXPECT_GT(pixelsShownBy(line->nextButton), 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLines, ClothesLineScreensTest,
-                         ::testing::Values(Line::White, Line::Coloured), lineName);
+INSTANTIATE_TEST_SUITE_P(BothLines, ClothesLineScreensTest, bothLines, lineName);
 
 }  // namespace
