@@ -1,0 +1,118 @@
+// The folding racks drawn offscreen at the moments a child sees: the hanger riding in, a garment
+// on its way, a garment riding out on its hanger, and done. Each frame must show a picture, and
+// the garments and hangers must show where the play has put them. Set SUDSBURY_SCREENSHOTS to a
+// folder to keep the frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/SdlRenderer.h"
+#include "finishing/Packing2Scene.h"
+#include "finishing/PackingScene.h"
+#include "tests/stages/packing_driver.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    engine::Scene* (*createScene)();
+};
+
+class PackingScreensTest : public PackingDriver<StageFixture>,
+                           public ::testing::WithParamInterface<Shot> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
+        ASSERT_NE(renderer, nullptr);
+        run(GetParam().createScene());
+        rack = stage<FoldingRackStage>();
+        ASSERT_NE(rack, nullptr);
+    }
+
+    // Software drawing is slow, so only the frames looked at are drawn.
+    std::vector<std::uint8_t> drawFrame() {
+        auto& control = engine::SceneControl::instance();
+        control.setRenderer(renderer.get());
+        frames(1);
+        control.setRenderer(nullptr);
+        return renderer->readPixels();
+    }
+
+    void shoot(const std::string& name) {
+        const std::vector<std::uint8_t> pixels = drawFrame();
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
+            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
+                           pixels[i + 2]);
+        }
+        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
+        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
+            EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/rack-" + GetParam().name +
+                                                 "-" + name + ".png"));
+        }
+    }
+
+    // How many pixels inside the node's box on the screen change when it is hidden.
+    int pixelsShownBy(engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const std::vector<std::uint8_t> with = drawFrame();
+        node->setVisible(false);
+        const std::vector<std::uint8_t> without = drawFrame();
+        node->setVisible(true);
+        int changed = 0;
+        const int w = renderer->outputWidth(), h = renderer->outputHeight();
+        for (int y = int(low.y); y < int(high.y); ++y) {
+            for (int x = int(low.x); x < int(high.x); ++x) {
+                const int row = h - 1 - y;
+                if (x < 0 || x >= w || row < 0 || row >= h) continue;
+                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
+                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
+                           with[i + 2] != without[i + 2];
+            }
+        }
+        return changed;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    FoldingRackStage* rack = nullptr;
+};
+
+TEST_P(PackingScreensTest, EveryMomentOfTheRackShowsWhatThePlayNeeds) {
+    advance(2);
+    shoot("1-hanger-riding-in");
+    EXPECT_GT(pixelsShownBy(rack->belt.hangers[0]), 300) << "the first hanger is on the belt";
+    for (int i : {0, 6, 11}) EXPECT_GT(pixelsShownBy(rack->garments[i]), 1000) << "garment " << i;
+
+    waitForGarment(rack, 0);
+    shoot("2-ready");
+    EXPECT_GT(pixelsShownBy(rack->hintArrow), 200) << "the arrow shows over garment 1";
+    down(FoldingRackStage::rackSpots[0]);
+    move({620, 330});
+    shoot("3-carrying");
+    up({620, 330});
+
+    hangGarment(rack, 0);
+    advance(1);
+    shoot("4-riding-out");
+    EXPECT_GT(pixelsShownBy(rack->garments[0]), 1000) << "garment 1 rides on its hanger";
+    EXPECT_GT(pixelsShownBy(rack->belt.clips[0]), 50) << "the clip holds it";
+
+    playThrough(rack);
+    advance(4);
+    shoot("5-done");
+    EXPECT_GT(pixelsShownBy(rack->nextButton), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRacks, PackingScreensTest,
+                         ::testing::Values(Shot{"white", &Packing2Scene::createScene},
+                                           Shot{"coloured", &PackingScene::createScene}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
