@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "errands/BoxCollectingScene.h"
 #include "errands/CarWashScene.h"
+#include "finishing/BoxPackingScene.h"
 #include "finishing/IronScene.h"
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
@@ -67,6 +68,8 @@ engine::Scene* createScene(Stage stage) {
             return PackingScene::createScene();
         case Stage::IronScene:
             return IronScene::createScene();
+        case Stage::BoxPackingScene:
+            return BoxPackingScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
