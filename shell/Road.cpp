@@ -6,6 +6,7 @@
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
 #include "errands/BoxCollectingScene.h"
+#include "errands/BoxDeliveryScene.h"
 #include "errands/CarWashScene.h"
 #include "finishing/BoxPackingScene.h"
 #include "finishing/IronScene.h"
@@ -70,6 +71,8 @@ engine::Scene* createScene(Stage stage) {
             return IronScene::createScene();
         case Stage::BoxPackingScene:
             return BoxPackingScene::createScene();
+        case Stage::BoxDeliveryScene:
+            return BoxDeliveryScene::createScene();
         default:
             engine::log(engine::LogPriority::Warn, "road",
                         std::string("'") + stageName(stage) + "' is not on the road yet; staying");
