@@ -3,46 +3,23 @@
 // SUDSBURY_SCREENSHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <set>
 #include <string>
 
-#include "engine/render/SdlRenderer.h"
 #include "tests/stages/boxcollect_driver.h"
+#include "tests/stages/screen_shots.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BoxCollectScreensTest : public BoxCollectDriver<StageFixture> {
+class BoxCollectScreensTest : public BoxCollectDriver<ScreenShots<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
-        ASSERT_NE(renderer, nullptr);
+        openRenderer();
         street = start<BoxCollectingScene>();
     }
+    void shoot(const std::string& name) { ScreenShots::shoot("boxcollect-" + name); }
 
-    // Software drawing is slow, so only the frames looked at are drawn.
-    void shoot(const std::string& name) {
-        auto& control = engine::SceneControl::instance();
-        control.setRenderer(renderer.get());
-        frames(1);
-        control.setRenderer(nullptr);
-        std::set<std::uint32_t> colours;
-        const std::vector<std::uint8_t> pixels = renderer->readPixels();
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
-            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                           pixels[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
-            EXPECT_TRUE(
-                renderer->saveScreenshot(std::string(dir) + "/boxcollect-" + name + ".png"));
-        }
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
     BoxCollectingScene* street = nullptr;
 };
 
@@ -56,6 +33,7 @@ TEST_F(BoxCollectScreensTest, EveryMomentOfTheCollectionShowsWhatThePlayNeeds) {
     shoot("3-carrying");
     move(street->doorPoint());
     up(street->doorPoint());
+    shoot("4-loaded");
     advance(0.5f);
     shoot("4-sliding-in");
     advance(3);

@@ -1,0 +1,63 @@
+// The road from the van wash's next button through the box-collecting stage and the loading
+// scene's second chapter into the washing stage, played by touches.
+#include <gtest/gtest.h>
+
+#include "errands/CarWashScene.h"
+#include "shell/LoadingScene.h"
+#include "tests/stages/boxcollect_driver.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+class BoxCollectRoadTest : public BoxCollectDriver<StageFixture> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        savedSceneNum = LoadingScene::sceneNum;
+        LoadingScene::sceneNum = 1;  // as the title scene leaves it
+        interstitialClosed = false;  // the advertisement never closes
+    }
+    void TearDown() override {
+        LoadingScene::sceneNum = savedSceneNum;
+        StageFixture::TearDown();
+    }
+    int savedSceneNum = 1;
+};
+
+TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoadingToTheWashingStage) {
+    auto* carWash = start<CarWashScene>();
+    // The van wash is played through in its own tests; here the road starts at its button.
+    carWash->nextButton->setVisible(true);
+    press(carWash->nextButton);
+    advance(0.4f);
+    EXPECT_EQ(runningStageName(), "CarWashScene") << "the wipe takes 0.5 s";
+    advance(0.15f);
+    ASSERT_EQ(runningStageName(), "BoxCollectingScene");
+    EXPECT_EQ(LoadingScene::sceneNum, 1) << "the van wash writes no stage number";
+    auto* street = stage<BoxCollectingScene>();
+    EXPECT_EQ(javaCalls("showAddBanner"), 2u);
+
+    playThrough(street);
+    ASSERT_TRUE(street->nextButton->isVisible());
+    audio().clear();
+    press(street->nextButton);
+    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
+    EXPECT_EQ(LoadingScene::sceneNum, 2);
+    advance(0.55f);
+    ASSERT_EQ(runningStageName(), "LoadingScene");
+
+    // The loading clock runs from the start of the wipe: 12.01 s with the interstitial shown
+    // and never closed, then the cross-fade of 0.5 s into the second chapter.
+    advance(12.01f - 0.55f - 0.05f);
+    auto& control = engine::SceneControl::instance();
+    EXPECT_FALSE(control.isInTransition());
+    EXPECT_GT(javaCalls("showAdmobInterstitial"), 1000u);
+    advance(0.1f);
+    ASSERT_TRUE(control.isInTransition());
+    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "WashScene");
+    advance(0.5f);
+    ASSERT_EQ(runningStageName(), "WashScene");
+    EXPECT_EQ(javaCalls("showAddBanner"), 3u);
+}
+
+}  // namespace
