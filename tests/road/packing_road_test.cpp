@@ -1,0 +1,75 @@
+// The road from the ironing stage's next button through the white and the coloured folding rack
+// to the box-packing stage, the racks played by touches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finishing/IronScene.h"
+#include "finishing/Packing2Scene.h"
+#include "finishing/PackingScene.h"
+#include "shell/LoadingScene.h"
+#include "tests/stages/packing_driver.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+class PackingRoadTest : public PackingDriver<StageFixture> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        LoadingScene::sceneNum = 3;  // as the ironing chapter left it
+    }
+    void TearDown() override {
+        LoadingScene::sceneNum = 1;
+        StageFixture::TearDown();
+    }
+
+    // Presses the shown next button and sees the 0.5-s transition through to `next`.
+    void pressNextInto(const engine::ImageMenuItem* nextButton, const std::string& from,
+                       const std::string& next) {
+        ASSERT_TRUE(nextButton->isVisible());
+        audio().clear();
+        press(nextButton);
+        EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
+        frames(1);
+        auto& control = engine::SceneControl::instance();
+        ASSERT_TRUE(control.isInTransition());
+        EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), next.c_str());
+        advance(0.4f);
+        EXPECT_EQ(runningStageName(), from) << "the transition takes 0.5 s";
+        advance(0.15f);
+        ASSERT_EQ(runningStageName(), next);
+    }
+};
+
+TEST_F(PackingRoadTest, FromTheIroningStageThroughBothFoldingRacksToTheBoxPacking) {
+    auto* iron = start<IronScene>();
+    // The ironing itself is played by the ironing stage's own tests; here only its way out.
+    iron->nextItem->setVisible(true);
+    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
+    auto* white = stage<Packing2Scene>();
+    EXPECT_EQ(white->garments[0]->getPicturePath(), "rack white cloth/1.png");
+    EXPECT_EQ(javaCalls("showAddBanner"), 2u);
+
+    playThrough(white);
+    pressNextInto(white->nextButton, "Packing2Scene", "PackingScene");
+    auto* coloured = stage<PackingScene>();
+    EXPECT_EQ(coloured->garments[0]->getPicturePath(), "paking scene/rack cloth/1.png");
+    EXPECT_TRUE(coloured->belt.isRunning()) << "a new belt, running while hanger 1 rides in";
+
+    playThrough(coloured);
+    EXPECT_EQ(LoadingScene::sceneNum, 3) << "no chapter passed since the ironing";
+    if (logCount("'BoxPackingScene' is not on the road yet; staying") == 0 &&
+        road::createScene(Stage::BoxPackingScene)) {
+        pressNextInto(coloured->nextButton, "PackingScene", "BoxPackingScene");
+    } else {
+        // The box-packing stage is not on the road yet: the coloured rack stays.
+        press(coloured->nextButton);
+        advance(0.6f);
+        EXPECT_EQ(runningStageName(), "PackingScene");
+    }
+    EXPECT_EQ(LoadingScene::sceneNum, 3);
+}
+
+}  // namespace
