@@ -2,19 +2,17 @@
 // to the box-packing stage, the racks played by touches.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "finishing/IronScene.h"
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
 #include "shell/LoadingScene.h"
 #include "tests/stages/packing_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class PackingRoadTest : public PackingDriver<StageFixture> {
+class PackingRoadTest : public RoadSteps<PackingDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -23,23 +21,6 @@ class PackingRoadTest : public PackingDriver<StageFixture> {
     void TearDown() override {
         LoadingScene::sceneNum = 1;
         StageFixture::TearDown();
-    }
-
-    // Presses the shown next button and sees the 0.5-s transition through to `next`.
-    void pressNextInto(const engine::ImageMenuItem* nextButton, const std::string& from,
-                       const std::string& next) {
-        ASSERT_TRUE(nextButton->isVisible());
-        audio().clear();
-        press(nextButton);
-        EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-        frames(1);
-        auto& control = engine::SceneControl::instance();
-        ASSERT_TRUE(control.isInTransition());
-        EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), next.c_str());
-        advance(0.4f);
-        EXPECT_EQ(runningStageName(), from) << "the transition takes 0.5 s";
-        advance(0.15f);
-        ASSERT_EQ(runningStageName(), next);
     }
 };
 

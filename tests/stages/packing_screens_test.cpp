@@ -4,15 +4,12 @@
 // folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "engine/render/SdlRenderer.h"
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
 #include "tests/stages/packing_driver.h"
+#include "tests/support/OffscreenShots.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -22,65 +19,21 @@ struct Shot {
     engine::Scene* (*createScene)();
 };
 
-class PackingScreensTest : public PackingDriver<StageFixture>,
+class PackingScreensTest : public OffscreenShots<PackingDriver<StageFixture>>,
                            public ::testing::WithParamInterface<Shot> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
-        ASSERT_NE(renderer, nullptr);
+        openOffscreen();
         run(GetParam().createScene());
         rack = stage<FoldingRackStage>();
         ASSERT_NE(rack, nullptr);
     }
 
-    // Software drawing is slow, so only the frames looked at are drawn.
-    std::vector<std::uint8_t> drawFrame() {
-        auto& control = engine::SceneControl::instance();
-        control.setRenderer(renderer.get());
-        frames(1);
-        control.setRenderer(nullptr);
-        return renderer->readPixels();
+    void shoot(const std::string& moment) {
+        OffscreenShots::shoot(std::string("rack-") + GetParam().name + "-" + moment);
     }
 
-    void shoot(const std::string& name) {
-        const std::vector<std::uint8_t> pixels = drawFrame();
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
-            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                           pixels[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
-            EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/rack-" + GetParam().name +
-                                                 "-" + name + ".png"));
-        }
-    }
-
-    // How many pixels inside the node's box on the screen change when it is hidden.
-    int pixelsShownBy(engine::Node* node) {
-        const engine::Rect box = node->getBoundingBox();
-        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
-        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-        const std::vector<std::uint8_t> with = drawFrame();
-        node->setVisible(false);
-        const std::vector<std::uint8_t> without = drawFrame();
-        node->setVisible(true);
-        int changed = 0;
-        const int w = renderer->outputWidth(), h = renderer->outputHeight();
-        for (int y = int(low.y); y < int(high.y); ++y) {
-            for (int x = int(low.x); x < int(high.x); ++x) {
-                const int row = h - 1 - y;
-                if (x < 0 || x >= w || row < 0 || row >= h) continue;
-                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
-                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                           with[i + 2] != without[i + 2];
-            }
-        }
-        return changed;
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
     FoldingRackStage* rack = nullptr;
 };
 
