@@ -41,16 +41,8 @@ TEST_F(PackingRoadTest, FromTheIroningStageThroughBothFoldingRacksToTheBoxPackin
 
     playThrough(coloured);
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "no chapter passed since the ironing";
-    if (logCount("'BoxPackingScene' is not on the road yet; staying") == 0 &&
-        road::createScene(Stage::BoxPackingScene)) {
-        pressNextInto(coloured->nextButton, "PackingScene", "BoxPackingScene");
-    } else {
-        // The box-packing stage is not on the road yet: the coloured rack stays.
-        press(coloured->nextButton);
-        advance(0.6f);
-        EXPECT_EQ(runningStageName(), "PackingScene");
-    }
-    EXPECT_EQ(LoadingScene::sceneNum, 3);
+    pressNextInto(coloured->nextButton, "PackingScene", "BoxPackingScene");
+    EXPECT_EQ(LoadingScene::sceneNum, 3) << "the box packing writes 4 on its own way out";
 }
 
 }  // namespace

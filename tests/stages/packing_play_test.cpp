@@ -178,9 +178,6 @@ TEST_P(PackingPlayTest, TheNextButtonStopsTheSoundsAndOpensTheNextStage) {
     EXPECT_EQ(log[1].kind, engine::RecordingAudio::Entry::Kind::StopAll);
     EXPECT_EQ(log[2].path, "Sounds/button_press 2.mp3");
     EXPECT_EQ(LoadingScene::sceneNum, sceneNum) << "neither rack writes the stage number";
-    if (!road::createScene(Stage::BoxPackingScene) &&
-        std::string(GetParam().next) != "PackingScene")
-        GTEST_SKIP() << "the box-packing stage is not on the road yet";
     advance(0.55f);
     EXPECT_EQ(runningStageName(), GetParam().next);
 }
