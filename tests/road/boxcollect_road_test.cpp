@@ -1,16 +1,19 @@
-// The road from the van wash's next button through the box-collecting stage and the loading
-// scene's second chapter into the washing stage, played by touches.
+// The road played by touches from the van wash through the box-collecting stage and the loading
+// scene's second chapter into the washing stage.
 #include <gtest/gtest.h>
 
-#include "errands/CarWashScene.h"
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxcollect_driver.h"
+#include "tests/stages/carwash_driver.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BoxCollectRoadTest : public BoxCollectDriver<StageFixture> {
+class BoxCollectRoadTest : public CarWashDriver<BoxCollectDriver<StageFixture>> {
   protected:
+    using CarWash = CarWashDriver<BoxCollectDriver<StageFixture>>;
+    using BoxCollect = BoxCollectDriver<StageFixture>;
+
     void SetUp() override {
         StageFixture::SetUp();
         savedSceneNum = LoadingScene::sceneNum;
@@ -26,8 +29,8 @@ class BoxCollectRoadTest : public BoxCollectDriver<StageFixture> {
 
 TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoadingToTheWashingStage) {
     auto* carWash = start<CarWashScene>();
-    // The van wash is played through in its own tests; here the road starts at its button.
-    carWash->nextButton->setVisible(true);
+    CarWash::playThrough(*carWash);
+    ASSERT_TRUE(carWash->nextButton->isVisible());
     press(carWash->nextButton);
     advance(0.4f);
     EXPECT_EQ(runningStageName(), "CarWashScene") << "the wipe takes 0.5 s";
@@ -37,7 +40,7 @@ TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoading
     auto* street = stage<BoxCollectingScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
-    playThrough(street);
+    BoxCollect::playThrough(street);
     ASSERT_TRUE(street->nextButton->isVisible());
     audio().clear();
     press(street->nextButton);
