@@ -161,6 +161,17 @@ TEST_F(BeltTest, ALaterRideStopsTheBeltInTheFrameItArrivesAfterTheArrivalStep) {
         EXPECT_EQ(roller->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(BeltTest, TheStripStepsByFrameWhileTheRidesTakeFourSecondsAtAnyFrameRate) {
+    auto* s = stageUnderTest;
+    belt().rideIn(1, [s] { s->arrivals.push_back(1); });
+    for (int f = 0; f < 119; ++f) step(1.0f / 30);
+    EXPECT_TRUE(s->arrivals.empty());
+    EXPECT_NEAR(stripX(), 469.8598f + 119 * 4, 0.01f) << "4 units a frame at 30 frames a second";
+    step(1.0f / 30);
+    step(1.0f / 30);
+    EXPECT_EQ(s->arrivals, std::vector<int>{1}) << "the ride still takes 4 s";
+}
+
 TEST_F(BeltTest, AFullHangerRidesOffTheRightEdgeAndStaysThere) {
     belt().hangers[0]->setPosition(belt().middle());
     belt().rideOut(0);
