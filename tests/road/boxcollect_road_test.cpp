@@ -5,11 +5,12 @@
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxcollect_driver.h"
 #include "tests/stages/carwash_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BoxCollectRoadTest : public CarWashDriver<BoxCollectDriver<StageFixture>> {
+class BoxCollectRoadTest : public RoadSteps<CarWashDriver<BoxCollectDriver<StageFixture>>> {
   protected:
     using CarWash = CarWashDriver<BoxCollectDriver<StageFixture>>;
     using BoxCollect = BoxCollectDriver<StageFixture>;
@@ -30,28 +31,18 @@ class BoxCollectRoadTest : public CarWashDriver<BoxCollectDriver<StageFixture>> 
 TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoadingToTheWashingStage) {
     auto* carWash = start<CarWashScene>();
     CarWash::playThrough(*carWash);
-    ASSERT_TRUE(carWash->nextButton->isVisible());
-    press(carWash->nextButton);
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "CarWashScene") << "the wipe takes 0.5 s";
-    advance(0.15f);
-    ASSERT_EQ(runningStageName(), "BoxCollectingScene");
+    pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene");
     EXPECT_EQ(LoadingScene::sceneNum, 1) << "the van wash writes no stage number";
     auto* street = stage<BoxCollectingScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
     BoxCollect::playThrough(street);
-    ASSERT_TRUE(street->nextButton->isVisible());
-    audio().clear();
-    press(street->nextButton);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
+    pressNextInto(street->nextButton, "BoxCollectingScene", "LoadingScene");
     EXPECT_EQ(LoadingScene::sceneNum, 2);
-    advance(0.55f);
-    ASSERT_EQ(runningStageName(), "LoadingScene");
 
-    // The loading clock runs from the start of the wipe: 12.01 s with the interstitial shown
-    // and never closed, then the cross-fade of 0.5 s into the second chapter.
-    advance(12.01f - 0.55f - 0.05f);
+    // The loading clock runs from the start of the wipe, a frame and 0.55 s ago: 12.01 s with
+    // the interstitial shown and never closed, then the cross-fade of 0.5 s into the chapter.
+    advance(12.01f - frame - 0.55f - 0.05f);
     auto& control = engine::SceneControl::instance();
     EXPECT_FALSE(control.isInTransition());
     EXPECT_GT(javaCalls("showAdmobInterstitial"), 1000u);

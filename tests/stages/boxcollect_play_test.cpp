@@ -217,20 +217,18 @@ TEST_F(BoxCollectTest, EachBoxLoadedCelebratesSlidesInAndSendsTheVanOn) {
 TEST_F(BoxCollectTest, TheNextButtonCanBePressedAsSoonAsTheFourthBoxIsInAndOpensTheLoadingScene) {
     playThrough(street);
     ASSERT_TRUE(street->nextButton->isVisible());
+    EXPECT_GT(audio().countEffect(celebrationSound), 0u);
     audio().clear();
     press(street->nextButton);
     ASSERT_FALSE(audio().log().empty());
     EXPECT_EQ(audio().log().front().kind, AudioKind::StopAll);
     EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
     EXPECT_EQ(LoadingScene::sceneNum, 2);
+    // The wipe into the loading scene is followed on the road.
     frames(1);
-    auto& control = engine::SceneControl::instance();
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "LoadingScene");
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "BoxCollectingScene") << "the transition takes 0.5 s";
-    advance(0.15f);
-    EXPECT_EQ(runningStageName(), "LoadingScene");
+    const engine::Scene* next = engine::SceneControl::instance().getIncomingScene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_STREQ(next->getChildren().front()->className(), "LoadingScene");
 }
 
 }  // namespace
