@@ -74,6 +74,49 @@ bool isStandard(BlendFunc blend) {
     return blend == BlendFunc::alphaBlend() || blend == BlendFunc::additive();
 }
 
+// Whether the picture's axes lie across the screen's in the triangle p, q, r (output pixels and
+// uv), as after a quarter turn: the uv-to-screen map, scaled by the uv area, then weighs more off
+// its diagonal than on it.
+bool turnedAcross(const float* p, const float* q, const float* r, Vec2 tp, Vec2 tq, Vec2 tr) {
+    const float e = q[0] - p[0], f = q[1] - p[1], g = r[0] - p[0], h = r[1] - p[1];
+    const float a = tq.x - tp.x, b = tq.y - tp.y, c = tr.x - tp.x, d = tr.y - tp.y;
+    return std::abs(e * d - g * b) + std::abs(h * a - f * c) <
+           std::abs(g * a - e * c) + std::abs(f * d - h * b);
+}
+
+bool turnedAcross(const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
+    return turnedAcross(&p.position.x, &q.position.x, &r.position.x,
+                        Vec2(p.tex_coord.x, p.tex_coord.y), Vec2(q.tex_coord.x, q.tex_coord.y),
+                        Vec2(r.tex_coord.x, r.tex_coord.y));
+}
+
+// SDL's software renderer (2.26) draws two triangles in a row that share two corners and fill an
+// axis-aligned rectangle as a plain rectangle copy, which keeps flips but loses a quarter turn of
+// the picture. It pairs triangles by their vertex indices (or, unindexed, by equal vertices), so
+// each turned triangle gets corners of its own and goes through the triangle filler like any
+// other angle; the rest keep their shared corners.
+void drawApart(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
+               std::span<const int> indices) {
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    std::vector<int> apart;
+    apart.reserve(count);
+    vertices.reserve(vertices.size() + count);
+    for (std::size_t i = 0; i + 3 <= count; i += 3) {
+        int k[3];
+        for (int j = 0; j < 3; ++j) k[j] = indices.empty() ? int(i) + j : indices[i + j];
+        const bool turned = turnedAcross(vertices[k[0]], vertices[k[1]], vertices[k[2]]);
+        for (int j = 0; j < 3; ++j) {
+            if (turned) {
+                vertices.push_back(vertices[k[j]]);
+                k[j] = int(vertices.size() - 1);
+            }
+            apart.push_back(k[j]);
+        }
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), apart.data(),
+                       int(apart.size()));
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s, Size designSize, bool sw)
@@ -223,6 +266,17 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
             return;
         }
     }
+    if (software && sdlTexture && anyTurnedAcross(vertices, indices)) {
+        std::vector<SDL_Vertex> copies(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            copies[i] = {{scratchXY[2 * i], scratchXY[2 * i + 1]},
+                         {v.color.r, v.color.g, v.color.b, v.color.a},
+                         {v.uv.x, v.uv.y}};
+        }
+        drawApart(renderer, sdlTexture, copies, indices);
+        return;
+    }
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer, sdlTexture, scratchXY.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
@@ -261,8 +315,22 @@ void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, 
             int a = j * (cols + 1) + i, b = a + 1, d = a + cols + 1, e = d + 1;
             for (int k : {a, b, e, a, e, d}) cells.push_back(k);
         }
-    SDL_RenderGeometry(renderer, texture, grid.data(), int(grid.size()), cells.data(),
-                       int(cells.size()));
+    drawApart(renderer, texture, grid, cells);
+}
+
+// Whether any triangle shows its picture turned across the output (positions in scratchXY).
+bool SdlRenderer::anyTurnedAcross(std::span<const Vertex> vertices,
+                                  std::span<const int> indices) const {
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (std::size_t i = 0; i + 3 <= count; i += 3) {
+        const std::size_t p = indices.empty() ? i : std::size_t(indices[i]);
+        const std::size_t q = indices.empty() ? i + 1 : std::size_t(indices[i + 1]);
+        const std::size_t r = indices.empty() ? i + 2 : std::size_t(indices[i + 2]);
+        if (turnedAcross(&scratchXY[2 * p], &scratchXY[2 * q], &scratchXY[2 * r], vertices[p].uv,
+                         vertices[q].uv, vertices[r].uv))
+            return true;
+    }
+    return false;
 }
 
 SDL_Texture* SdlRenderer::target(int index) {

@@ -59,6 +59,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
     void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
+    bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target(int index);
     void drawSceneInto(Scene* scene, SDL_Texture* texture);
     void composite(TransitionKind kind, float progress, SDL_Texture* outgoing,

@@ -47,6 +47,19 @@ Texture* halves(int w, int h, Color4B left, Color4B right) {
     return Texture::create(w, h, std::move(px));
 }
 
+// A different colour in each quarter (top left, top right, bottom left, bottom right as the
+// picture is seen): tells every turn and flip apart.
+Texture* quarters(int w, int h, const Color4B (&c)[4]) {
+    std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4B q = c[(y < h / 2 ? 0 : 2) + (x < w / 2 ? 0 : 1)];
+            std::uint8_t* p = &px[(std::size_t(y) * w + x) * 4];
+            p[0] = q.r, p[1] = q.g, p[2] = q.b, p[3] = q.a;
+        }
+    return Texture::create(w, h, std::move(px));
+}
+
 Sprite* sprite(Texture* t, Vec2 pos, Vec2 anchor = {0.5f, 0.5f}) {
     Sprite* s = Sprite::createWithTexture(t);
     s->setAnchorPoint(anchor);
@@ -118,6 +131,78 @@ TEST_F(OffscreenTest, TransformsPlaceEveryQuadWhereTheNodeIs) {
     EXPECT_TRUE(near(at(830, 500), kRed)) << "flipped right half";
     EXPECT_TRUE(near(at(600, 150), kGreen)) << "nested child";
     EXPECT_TRUE(near(at(800, 150), kBlack)) << "not where an unturned parent would put it";
+}
+
+// SDL's software renderer draws two triangles that fill an axis-aligned rectangle as a plain
+// copy; a picture turned by a quarter must still come out turned, small or cut into tiles.
+TEST_F(OffscreenTest, QuarterTurnsAndFlipsShowThePictureTurned) {
+    constexpr Color4B kYellow{255, 255, 0, 255};
+    const Color4B corners[4] = {kRed, kGreen, kBlue, kYellow};
+    struct Case {
+        int width, height;
+        float rotation;
+        bool flipX, flipY;
+        Color4B topLeft, topRight, bottomLeft, bottomRight;  // on the screen
+    };
+    const Case cases[] = {
+        {40, 20, 0, false, false, kRed, kGreen, kBlue, kYellow},
+        {40, 20, 90, false, false, kBlue, kRed, kYellow, kGreen},
+        {40, 20, 180, false, false, kYellow, kBlue, kGreen, kRed},
+        {40, 20, 270, false, false, kGreen, kYellow, kRed, kBlue},
+        {40, 20, -90, false, false, kGreen, kYellow, kRed, kBlue},
+        {40, 20, 0, true, false, kGreen, kRed, kYellow, kBlue},
+        {40, 20, 0, false, true, kBlue, kYellow, kRed, kGreen},
+        {40, 20, 90, true, false, kYellow, kGreen, kBlue, kRed},
+        {40, 20, -90, false, true, kYellow, kGreen, kBlue, kRed},
+        // Longer than a tile a side: drawn in pieces.
+        {300, 200, 90, false, false, kBlue, kRed, kYellow, kGreen},
+        {300, 200, -90, true, false, kRed, kBlue, kGreen, kYellow},
+    };
+    const Vec2 centre{480, 320};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " at " << c.rotation
+                     << (c.flipX ? " flipped x" : "") << (c.flipY ? " flipped y" : ""));
+        RefPtr<Scene> s(Scene::create());
+        Sprite* picture = sprite(quarters(c.width, c.height, corners), centre);
+        picture->setRotation(c.rotation);
+        picture->setFlippedX(c.flipX);
+        picture->setFlippedY(c.flipY);
+        s->addChild(picture);
+        draw(*s);
+        const bool across = int(std::abs(c.rotation)) % 180 == 90;
+        const float w = float(across ? c.height : c.width), h = float(across ? c.width : c.height);
+        EXPECT_TRUE(near(at(centre.x - w / 4, centre.y + h / 4), c.topLeft)) << "top left";
+        EXPECT_TRUE(near(at(centre.x + w / 4, centre.y + h / 4), c.topRight)) << "top right";
+        EXPECT_TRUE(near(at(centre.x - w / 4, centre.y - h / 4), c.bottomLeft)) << "bottom left";
+        EXPECT_TRUE(near(at(centre.x + w / 4, centre.y - h / 4), c.bottomRight)) << "bottom right";
+        EXPECT_TRUE(near(at(centre.x + w / 2 + 4, centre.y), kBlack)) << "right of the box";
+        EXPECT_TRUE(near(at(centre.x, centre.y + h / 2 + 4), kBlack)) << "above the box";
+    }
+}
+
+// Particles come as one batch of quads; a turned one among unturned ones keeps its turn.
+TEST_F(OffscreenTest, ABatchMixingTurnedAndUnturnedQuadsDrawsEachAsGiven) {
+    const Color4B corners[4] = {kRed, kGreen, kBlue, kWhite};
+    RefPtr<Texture> texture(quarters(40, 40, corners));
+    auto quad = [](Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl) {
+        const Vec2 at[4] = {bl, br, tr, tl}, uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        std::vector<Vertex> v;
+        for (int i = 0; i < 4; ++i) v.push_back({at[i], kWhite, uv[i]});
+        return v;
+    };
+    std::vector<Vertex> vertices = quad({100, 100}, {140, 100}, {140, 140}, {100, 140});
+    // A quarter turn clockwise: the picture's bottom-left corner at the top left.
+    for (const Vertex& v : quad({300, 140}, {300, 100}, {340, 100}, {340, 140}))
+        vertices.push_back(v);
+    const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    renderer->beginFrame();
+    renderer->drawTriangles(texture.get(), vertices, indices, BlendFunc::alphaBlend());
+    EXPECT_TRUE(near(at(110, 130), kRed)) << "unturned top left";
+    EXPECT_TRUE(near(at(130, 110), kWhite)) << "unturned bottom right";
+    EXPECT_TRUE(near(at(310, 130), kBlue)) << "turned top left";
+    EXPECT_TRUE(near(at(330, 130), kRed)) << "turned top right";
+    EXPECT_TRUE(near(at(330, 110), kGreen)) << "turned bottom right";
 }
 
 TEST_F(OffscreenTest, OpacityCascadesAndBlendsOverWhatIsBelow) {
