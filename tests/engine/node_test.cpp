@@ -105,7 +105,9 @@ class Marker : public Node {
         return m;
     }
     void draw(Renderer&, const AffineTransform&, std::uint8_t opacity) override {
-        drawn.push_back(getName() + (opacity == 255 ? "" : "@" + std::to_string(opacity)));
+        std::string entry = getName();
+        if (opacity != 255) entry.append(1, '@').append(std::to_string(opacity));
+        drawn.push_back(std::move(entry));
     }
 
   private:
