@@ -4,10 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
+#include "engine/media/ImageBytes.h"
 
 namespace engine {
 
@@ -16,22 +15,8 @@ namespace {
 std::optional<DecodedImage> decodeWithSdlImage(const std::string& fullPath) {
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) return std::nullopt;
-    // ABGR8888 is R, G, B, A in memory on little-endian machines; RGBA32 names that on any.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<DecodedImage> image = surfaceToImage(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    DecodedImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t row = std::size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + std::size_t(y) * row, src + std::size_t(y) * rgba->pitch,
-                    row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 
