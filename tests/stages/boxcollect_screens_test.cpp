@@ -6,19 +6,19 @@
 #include <string>
 
 #include "tests/stages/boxcollect_driver.h"
-#include "tests/support/OffscreenShots.h"
+#include "tests/stages/screen_shots.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BoxCollectScreensTest : public OffscreenShots<BoxCollectDriver<StageFixture>> {
+class BoxCollectScreensTest : public ScreenShots<BoxCollectDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        openOffscreen();
+        openRenderer();
         street = start<BoxCollectingScene>();
     }
-    void shoot(const std::string& name) { OffscreenShots::shoot("boxcollect-" + name); }
+    void shoot(const std::string& name) { ScreenShots::shoot("boxcollect-" + name); }
 
     BoxCollectingScene* street = nullptr;
 };
