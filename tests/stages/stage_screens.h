@@ -1,0 +1,79 @@
+// Offscreen frames of a running stage for the screenshot tests: draw one frame, check it is a
+// picture, keep it under SUDSBURY_SCREENSHOTS, and measure how much of a node shows.
+//
+//   class IronScreensTest : public StageScreens<IronDriver<StageFixture>> {};
+//   shoot("iron-1-start");
+//   EXPECT_GT(pixelsShownBy(stage->iron), 2000);
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/control/SceneControl.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Node.h"
+
+template <class Fixture>
+class StageScreens : public Fixture {
+  protected:
+    // Call from SetUp, after the fixture's own.
+    void openRenderer() {
+        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
+        ASSERT_NE(renderer, nullptr);
+    }
+
+    // Software drawing is slow, so only the frames looked at are drawn.
+    std::vector<std::uint8_t> drawFrame() {
+        auto& control = engine::SceneControl::instance();
+        control.setRenderer(renderer.get());
+        this->frames(1);
+        control.setRenderer(nullptr);
+        return renderer->readPixels();
+    }
+
+    // Draws one frame, checks it is a picture rather than a blank, and keeps it on request as
+    // name + ".png".
+    void shoot(const std::string& name) {
+        const std::vector<std::uint8_t> pixels = drawFrame();
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
+            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
+                           pixels[i + 2]);
+        }
+        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
+        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
+            EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/" + name + ".png"));
+        }
+    }
+
+    // How many pixels around the node's place on the screen change when it is hidden: how much
+    // of it shows through whatever is drawn over it.
+    int pixelsShownBy(engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const std::vector<std::uint8_t> with = drawFrame();
+        node->setVisible(false);
+        const std::vector<std::uint8_t> without = drawFrame();
+        node->setVisible(true);
+        int changed = 0;
+        const int w = renderer->outputWidth(), h = renderer->outputHeight();
+        for (int y = int(low.y); y < int(high.y); ++y) {
+            for (int x = int(low.x); x < int(high.x); ++x) {
+                const int row = h - 1 - y;
+                if (x < 0 || x >= w || row < 0 || row >= h) continue;
+                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
+                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
+                           with[i + 2] != without[i + 2];
+            }
+        }
+        return changed;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+};
