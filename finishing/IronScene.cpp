@@ -37,7 +37,8 @@ const GarmentFinish* finishOf(GarmentSet set, int n) {
     return &(set == GarmentSet::Colour ? colourFinish : whiteFinish)[n - 1];
 }
 
-constexpr float basketBOffset = -500;  // basket B waits this far left of basket A
+// Basket B waits this far left of basket A until the swap brings it over.
+constexpr float basketBLeft = 500;
 constexpr float boardSide = 100;
 constexpr float arrowAbove = 70;
 constexpr float arrowAboveIron = 300;
@@ -48,7 +49,6 @@ constexpr float swapSeconds = 8;
 constexpr float beltSpotRight = 20;   // delivered garments rest this far right of the target
 constexpr float swapOffRight = 1000;  // basket A and the delivered set leave by this much
 constexpr float beltSwapShift = 700;
-constexpr float basketBShift = 500;
 
 void playOnce(const char* sound) {
     engine::Audio::instance().playEffect(sound, false, 1.0f, 0.0f, 1.0f);
@@ -99,7 +99,7 @@ bool IronScene::celebratedWhenIroned(GarmentSet set, int n) {
 
 bool IronScene::buildStage() {
     for (int i = 0; i < Garment::count; ++i) {
-        pileSlotsB[i] = pileSlotsA[i] + engine::Vec2(basketBOffset, 0);
+        pileSlotsB[i] = pileSlotsA[i] + engine::Vec2(-basketBLeft, 0);
     }
     background = placePicture(this, "ironing scene/bg.png",
                               {visibleSize.width / 2, visibleSize.height / 2}, 0);
@@ -246,8 +246,8 @@ void IronScene::basketSwap() {
     for (engine::Sprite* garment : colourGarments) {
         garment->runAction(swapMove(shiftedX(beltTarget, swapOffRight)));
     }
-    basketBackB->runAction(swapMove(shiftedX(basketBackB, basketBShift)));
-    basketFrontB->runAction(swapMove(shiftedX(basketFrontB, basketBShift)));
+    basketBackB->runAction(swapMove(shiftedX(basketBackB, basketBLeft)));
+    basketFrontB->runAction(swapMove(shiftedX(basketFrontB, basketBLeft)));
     for (int i = 0; i < Garment::count; ++i) {
         engine::CallbackStep* arrived =
             i == Garment::count - 1 ? engine::CallbackStep::create([this] { whiteBatchArrived(); })
