@@ -6,12 +6,12 @@
 #include <string>
 
 #include "tests/stages/iron_driver.h"
-#include "tests/stages/stage_screens.h"
+#include "tests/stages/screen_shots.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class IronScreensTest : public StageScreens<IronDriver<StageFixture>> {
+class IronScreensTest : public ScreenShots<IronDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -20,7 +20,7 @@ class IronScreensTest : public StageScreens<IronDriver<StageFixture>> {
         advance(0.1f);
     }
 
-    void shoot(const std::string& name) { StageScreens::shoot("iron-" + name); }
+    void shoot(const std::string& name) { ScreenShots::shoot("iron-" + name); }
 
     IronScene* stage = nullptr;
 };

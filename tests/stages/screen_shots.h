@@ -5,6 +5,7 @@
 //   class StreetScreensTest : public ScreenShots<StageFixture> {};
 //   openRenderer();   // in SetUp
 //   shoot("boxcollect-1-start");
+//   EXPECT_GT(pixelsShownBy(van), 1000);   // the van shows on top
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include "engine/control/SceneControl.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Node.h"
 
 template <class Fixture>
 class ScreenShots : public Fixture {
@@ -46,6 +48,30 @@ class ScreenShots : public Fixture {
         if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
             EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/" + name + ".png"));
         }
+    }
+
+    // How many pixels inside the node's box on the screen change when it is hidden: how much of
+    // it shows through whatever is drawn over it.
+    int pixelsShownBy(engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const std::vector<std::uint8_t> with = drawFrame();
+        node->setVisible(false);
+        const std::vector<std::uint8_t> without = drawFrame();
+        node->setVisible(true);
+        int changed = 0;
+        const int w = renderer->outputWidth(), h = renderer->outputHeight();
+        for (int y = int(low.y); y < int(high.y); ++y) {
+            for (int x = int(low.x); x < int(high.x); ++x) {
+                const int row = h - 1 - y;
+                if (x < 0 || x >= w || row < 0 || row >= h) continue;
+                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
+                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
+                           with[i + 2] != without[i + 2];
+            }
+        }
+        return changed;
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer;
