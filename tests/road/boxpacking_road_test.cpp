@@ -1,21 +1,24 @@
 // The road from the coloured folding rack's next button through the box-packing stage and the
-// loading scene into the fourth chapter, played by touches.
+// loading scene into the fourth chapter, and from the box delivery back to the title scene.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "finishing/PackingScene.h"
 #include "shell/LoadingScene.h"
+#include "tests/stages/boxdelivery_driver.h"
 #include "tests/stages/boxpacking_driver.h"
 #include "tests/stages/packing_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BoxPackingRoadTest : public BoxPackingDriver<PackingDriver<StageFixture>> {
+class BoxPackingRoadTest
+    : public RoadSteps<BoxDeliveryDriver<BoxPackingDriver<PackingDriver<StageFixture>>>> {
   protected:
     using Rack = PackingDriver<StageFixture>;
+    using Packing = BoxPackingDriver<Rack>;
 
     void SetUp() override {
         StageFixture::SetUp();
@@ -26,52 +29,40 @@ class BoxPackingRoadTest : public BoxPackingDriver<PackingDriver<StageFixture>> 
         LoadingScene::sceneNum = 1;
         StageFixture::TearDown();
     }
-
-    // Presses the shown next button: the button sound alone, then 0.5 s of transition.
-    void leaveBy(const engine::ImageMenuItem* nextButton, const std::string& from,
-                 const std::string& next) {
-        ASSERT_TRUE(nextButton->isVisible());
-        audio().clear();
-        press(nextButton);
-        EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-        advance(0.45f);
-        EXPECT_EQ(runningStageName(), from) << "the transition takes 0.5 s";
-        advance(0.1f);
-        ASSERT_EQ(runningStageName(), next);
-    }
 };
 
-TEST_F(BoxPackingRoadTest, FromTheColouredRackThroughTheBoxesToTheDeliveryChapter) {
+TEST_F(BoxPackingRoadTest, FromTheColouredRackThroughTheBoxesAndTheDeliveryToTheTitle) {
     auto* rack = start<PackingScene>();
     Rack::playThrough(rack);
-    leaveBy(rack->nextButton, "PackingScene", "BoxPackingScene");
+    pressNextInto(rack->nextButton, "PackingScene", "BoxPackingScene");
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "the racks write no stage number";
     auto* packing = stage<BoxPackingScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
-    playThrough(packing);
+    Packing::playThrough(packing);
     ASSERT_FALSE(HasFatalFailure());
-    leaveBy(packing->nextButton, "BoxPackingScene", "LoadingScene");
+    pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene");
     EXPECT_EQ(LoadingScene::sceneNum, 4);
     EXPECT_EQ(javaCalls("showAddBanner"), 2u) << "the loading scene asks for no banner";
 
-    // The interstitial never closes, so the loading scene runs its whole time (counted from
-    // the start of the transition into it), then opens the box-delivery stage, or stays with a
-    // log line while that stage is not on the road.
+    // The interstitial never closes, so the loading scene runs its whole 12.01 s, counted from
+    // the start of the transition into it, then cross-fades into the box delivery.
     advance(11.4f);
     EXPECT_EQ(runningStageName(), "LoadingScene");
     EXPECT_GT(javaCalls("showAdmobInterstitial"), 1000u);
-    advance(0.2f);
-    const std::string missing = "'BoxDeliveryScene' is not on the road yet; staying";
-    if (logCount(missing)) {
-        EXPECT_EQ(logCount(missing), 1u) << "the router tries once";
-        advance(2);
-        EXPECT_EQ(runningStageName(), "LoadingScene");
-    } else {
-        advance(0.6f);
-        EXPECT_EQ(runningStageName(), "BoxDeliveryScene");
-        EXPECT_EQ(javaCalls("showAddBanner"), 3u);
-    }
+    advance(0.1f);
+    auto& control = engine::SceneControl::instance();
+    ASSERT_TRUE(control.isInTransition());
+    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
+                 "BoxDeliveryScene");
+    advance(0.55f);
+    ASSERT_EQ(runningStageName(), "BoxDeliveryScene");
+    EXPECT_EQ(javaCalls("showAddBanner"), 3u);
+
+    auto* delivery = stage<BoxDeliveryScene>();
+    watchThrough(delivery);
+    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+    EXPECT_EQ(LoadingScene::sceneNum, 4) << "the way back to the title writes nothing";
 }
 
 }  // namespace
