@@ -9,20 +9,13 @@
 
 namespace {
 
-class CarWashSceneryTest : public CarWashDriver<StageFixture> {
+class CarWashSceneryTest : public CarWashTest {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        wash = start<CarWashScene>();
-        ASSERT_NE(wash, nullptr);
-    }
     // Position in the layer's drawing order.
     int drawn(const engine::Node* node) const {
         const auto& children = wash->getChildren();
         return int(std::find(children.begin(), children.end(), node) - children.begin());
     }
-
-    CarWashScene* wash = nullptr;
 };
 
 TEST_F(CarWashSceneryTest, TheDirtLiesOnTheVanAndTheToolsWorkOverIt) {

@@ -13,13 +13,12 @@
 
 namespace {
 
-class CarWashScreensTest : public CarWashDriver<StageFixture> {
+class CarWashScreensTest : public CarWashTest {
   protected:
     void SetUp() override {
-        StageFixture::SetUp();
+        CarWashTest::SetUp();
         renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
         ASSERT_NE(renderer, nullptr);
-        wash = start<CarWashScene>();
         advance(0.1f);
     }
 
@@ -60,7 +59,6 @@ class CarWashScreensTest : public CarWashDriver<StageFixture> {
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer;
-    CarWashScene* wash = nullptr;
 };
 
 TEST_F(CarWashScreensTest, EveryMomentOfTheWashShowsWhatThePlayNeeds) {
