@@ -2,6 +2,7 @@
 // touches.
 #include <gtest/gtest.h>
 
+#include "shell/LoadingScene.h"
 #include "shell/SelectionScene.h"
 #include "tests/stages/carwash_driver.h"
 #include "tests/support/StageFixture.h"
@@ -40,20 +41,20 @@ TEST_F(CarWashRoadTest, TheChosenCharacterFadesIntoTheVanWashWhichPlaysThroughTo
     }
 
     playThrough(*wash);
+    const int sceneNumBefore = LoadingScene::sceneNum;
     ASSERT_TRUE(wash->nextButton->isVisible());
     audio().clear();
     press(wash->nextButton);
     EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
     frames(1);
-    if (logCount("'BoxCollectingScene' is not on the road yet; staying")) {
-        EXPECT_EQ(runningStageName(), "CarWashScene");
-        return;  // the road goes on to the box collecting once that stage is built
-    }
     ASSERT_TRUE(control.isInTransition());
     EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
                  "BoxCollectingScene");
-    advance(0.55f);
+    advance(0.4f);
+    EXPECT_EQ(runningStageName(), "CarWashScene") << "the wipe takes 0.5 s";
+    advance(0.15f);
     EXPECT_EQ(runningStageName(), "BoxCollectingScene");
+    EXPECT_EQ(LoadingScene::sceneNum, sceneNumBefore) << "no stage number on this hand-over";
 }
 
 }  // namespace

@@ -3,46 +3,21 @@
 // on screen. Set SUDSBURY_SCREENSHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
-#include "engine/render/SdlRenderer.h"
 #include "tests/stages/carwash_driver.h"
-#include "tests/support/StageFixture.h"
+#include "tests/stages/screen_shots.h"
 
 namespace {
 
-class CarWashScreensTest : public CarWashTest {
+class CarWashScreensTest : public ScreenShots<CarWashTest> {
   protected:
     void SetUp() override {
         CarWashTest::SetUp();
-        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
-        ASSERT_NE(renderer, nullptr);
+        openRenderer();
         advance(0.1f);
     }
-
-    // Software drawing is slow, so only the frames looked at are drawn.
-    std::vector<std::uint8_t> drawFrame() {
-        auto& control = engine::SceneControl::instance();
-        control.setRenderer(renderer.get());
-        frames(1);
-        control.setRenderer(nullptr);
-        return renderer->readPixels();
-    }
-
-    void shoot(const std::string& name) {
-        const std::vector<std::uint8_t> pixels = drawFrame();
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
-            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                           pixels[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
-            EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/carwash-" + name + ".png"));
-        }
-    }
+    void shoot(const std::string& name) { ScreenShots::shoot("carwash-" + name); }
 
     // Pixels of the van's box that differ between two frames.
     int changedOnTheVan(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
@@ -57,8 +32,6 @@ class CarWashScreensTest : public CarWashTest {
         }
         return changed;
     }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 TEST_F(CarWashScreensTest, EveryMomentOfTheWashShowsWhatThePlayNeeds) {

@@ -170,19 +170,4 @@ TEST_F(CarWashStepTest, LiftingTheFingerFromAFinishedToolChangesNothing) {
               CarWashScene::tools[CarWashScene::BlowDryerStep].leaveTo);
 }
 
-TEST_F(CarWashStepTest, TheNextButtonHandsOverToTheBoxCollectingStage) {
-    playThrough(*wash);
-    ASSERT_TRUE(wash->nextButton->isVisible());
-    press(wash->nextButton);
-    frames(1);
-    auto& control = engine::SceneControl::instance();
-    if (logCount("'BoxCollectingScene' is not on the road yet; staying")) {
-        EXPECT_EQ(runningStageName(), "CarWashScene");
-        return;  // wired by the stage that follows
-    }
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
-                 "BoxCollectingScene");
-}
-
 }  // namespace
