@@ -121,6 +121,18 @@ void walk(engine::RefArray& list, Visit visit) {
     }
 }
 
+// The blow-dryer and the tyre cleaner: heard and at work only while they touch their dirt.
+void scrubOff(const engine::Node* tool, engine::Sprite* dirt, int by, bool& soundOn,
+              engine::EffectId& soundId, const char* sound) {
+    if (meet(tool, dirt)) {
+        startLoop(soundOn, soundId, sound);
+        if (dirt->getOpacity() > goneOpacity) fade(dirt, -by);
+    } else {
+        stopLoop(soundId);
+        soundOn = false;
+    }
+}
+
 engine::Action* pulse() {
     return engine::RepeatForever::create(engine::Sequence::create({
         engine::ScaleTo::create(0.7f, 1.1f),
@@ -342,33 +354,17 @@ void CarWashScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
     moveShower(p);
 }
 
-// The blow-dryer and the tyre cleaner are heard only while they touch their dirt.
 void CarWashScene::moveBlowDryer(engine::Vec2 p) {
     if (!blowDryerPicked || blowDryerDone) return;
     blowDryer->setPosition(p + tools[BlowDryerStep].held);
-    if (meet(blowDryer, dust)) {
-        startLoop(machineSoundOn, machineSoundId, machineSound);
-        if (dust->getOpacity() > goneOpacity) fade(dust, -3);
-    } else {
-        stopLoop(machineSoundId);
-        machineSoundOn = false;
-    }
+    scrubOff(blowDryer, dust, 3, machineSoundOn, machineSoundId, machineSound);
 }
 
 void CarWashScene::moveTyreCleaner(engine::Vec2 p) {
     if (!tyreCleanerPicked || tyreCleanerDone) return;
     tyreCleaner->setPosition(p);
-    auto scrub = [this](engine::Sprite* mud, bool& on, engine::EffectId& id) {
-        if (meet(tyreCleaner, mud)) {
-            startLoop(on, id, rubSound);
-            if (mud->getOpacity() > goneOpacity) fade(mud, -4);
-        } else {
-            stopLoop(id);
-            on = false;
-        }
-    };
-    scrub(rightTyreMud, rubRightSoundOn, rubRightSoundId);
-    scrub(leftTyreMud, rubLeftSoundOn, rubLeftSoundId);
+    scrubOff(tyreCleaner, rightTyreMud, 4, rubRightSoundOn, rubRightSoundId, rubSound);
+    scrubOff(tyreCleaner, leftTyreMud, 4, rubLeftSoundOn, rubLeftSoundId, rubSound);
 }
 
 // The sponge, the shower and the cloth keep their loop until the finger is lifted.
@@ -430,46 +426,33 @@ void CarWashScene::moveShower(engine::Vec2 p) {
     }
 }
 
-void CarWashScene::putBack(int k, bool& picked) {
+// A tool held and not finished goes back to its spot, its loop silenced.
+bool CarWashScene::letGo(int k, bool& picked, bool done, bool& soundOn, engine::EffectId soundId) {
+    if (!picked || done) return false;
+    stopLoop(soundId);
     playOnce(putBackSound);
     picked = false;
     tool(k)->setPosition(tools[k].parking);
+    soundOn = false;
+    return true;
 }
 
 // A finished tool keeps its picked flag, so lifting the finger that held it does nothing.
 void CarWashScene::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (blowDryerPicked && !blowDryerDone) {
-        stopLoop(machineSoundId);
-        putBack(BlowDryerStep, blowDryerPicked);
-        machineSoundOn = false;
-    }
-    if (showerPicked && !showerDone) {
-        stopLoop(showerSoundId);
-        putBack(ShowerStep, showerPicked);
-        if (waterEmitter) {
-            waterEmitter->stopSystem();
-            waterEmitter->removeFromParent();
-            waterEmitter = nullptr;  // released with its parent's reference
-        }
-        showerSoundOn = false;
+    letGo(BlowDryerStep, blowDryerPicked, blowDryerDone, machineSoundOn, machineSoundId);
+    if (letGo(ShowerStep, showerPicked, showerDone, showerSoundOn, showerSoundId) && waterEmitter) {
+        waterEmitter->stopSystem();
+        waterEmitter->removeFromParent();
+        waterEmitter = nullptr;  // gone with the reference the shower held
     }
     if (tyreCleanerPicked && !tyreCleanerDone) {
         stopLoop(rubLeftSoundId);
-        stopLoop(rubRightSoundId);
-        putBack(TyreCleanerStep, tyreCleanerPicked);
-        rubRightSoundOn = false;
+        letGo(TyreCleanerStep, tyreCleanerPicked, tyreCleanerDone, rubRightSoundOn,
+              rubRightSoundId);
         rubLeftSoundOn = false;
     }
-    if (spongePicked && !spongeDone) {
-        stopLoop(soapSoundId);
-        putBack(SpongeStep, spongePicked);
-        soapSoundOn = false;
-    }
-    if (clothPicked && !clothDone) {
-        stopLoop(clothSoundId);
-        putBack(ClothStep, clothPicked);
-        clothSoundOn = false;
-    }
+    letGo(SpongeStep, spongePicked, spongeDone, soapSoundOn, soapSoundId);
+    letGo(ClothStep, clothPicked, clothDone, clothSoundOn, clothSoundId);
     // The sponge's step ends on the release after its last bubble, however long before.
     if (hiddenBubbles->count() == 0 && !spongeDone) {
         showParitcles();

@@ -121,5 +121,6 @@ class CarWashScene : public StageLayer {
     void sendAway(int k);
     // Button k starts pulsing and can be pressed.
     void unlockButton(int k);
-    void putBack(int k, bool& picked);
+    // Puts tool k back on its spot when it is held and not finished; true if it did.
+    bool letGo(int k, bool& picked, bool done, bool& soundOn, engine::EffectId soundId);
 };

@@ -1,15 +1,18 @@
 // Plays the van wash the way a child does: presses a tool button, takes the tool where it is
 // parked and rubs it over the dirt. Mixed into a stage fixture by the stage and road tests.
 //
-//   class CarWashTest : public CarWashDriver<StageFixture> {};
+//   class CarWashRoadTest : public CarWashDriver<StageFixture> {};
 //   auto* wash = start<CarWashScene>();
 //   playUpTo(*wash, CarWashScene::ClothStep);   // every step before the cloth's
+//
+// The stage tests use CarWashTest (below), which opens the stage as `wash`.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "errands/CarWashScene.h"
+#include "tests/support/StageFixture.h"
 
 template <class Fixture>
 class CarWashDriver : public Fixture {
@@ -68,48 +71,36 @@ class CarWashDriver : public Fixture {
     }
     void lift() { this->up(finger); }
 
-    void blowDust(Scene& s) {
-        bringIn(s, Scene::BlowDryerStep);
-        grab(s, Scene::BlowDryerStep);
-        rubUntil(Scene::BlowDryerStep, s.dust->getPosition(), [&] { return s.blowDryerDone; });
-        lift();
-    }
-    void scrubTyres(Scene& s) {
-        bringIn(s, Scene::TyreCleanerStep);
-        grab(s, Scene::TyreCleanerStep);
-        for (engine::Sprite* mud : {s.rightTyreMud, s.leftTyreMud}) {
-            rubUntil(Scene::TyreCleanerStep, mud->getPosition(),
-                     [&] { return mud->getOpacity() <= gone; });
+    // Brings tool k in and rubs it over each target in turn until doneWith(target) holds.
+    template <class DoneWith>
+    void workOver(Scene& s, int k, const std::vector<engine::Sprite*>& targets, DoneWith doneWith) {
+        bringIn(s, k);
+        grab(s, k);
+        for (engine::Sprite* target : targets) {
+            rubUntil(k, target->getPosition(), [&] { return doneWith(target); });
         }
         lift();
+    }
+    void blowDust(Scene& s) {
+        workOver(s, Scene::BlowDryerStep, {s.dust}, [&](auto*) { return s.blowDryerDone; });
+    }
+    void scrubTyres(Scene& s) {
+        workOver(s, Scene::TyreCleanerStep, {s.rightTyreMud, s.leftTyreMud},
+                 [](engine::Sprite* mud) { return mud->getOpacity() <= gone; });
     }
     // Ends on the release that finishes the step.
     void foam(Scene& s) {
-        bringIn(s, Scene::SpongeStep);
-        grab(s, Scene::SpongeStep);
-        for (engine::Sprite* bubble : bubbles(s)) {
-            rubUntil(Scene::SpongeStep, bubble->getPosition(),
-                     [&] { return bubble->getOpacity() > 249; });
-        }
-        lift();
+        workOver(s, Scene::SpongeStep, bubbles(s),
+                 [](engine::Sprite* bubble) { return bubble->getOpacity() > 249; });
     }
     void rinse(Scene& s) {
-        bringIn(s, Scene::ShowerStep);
-        grab(s, Scene::ShowerStep);
-        for (engine::Sprite* bubble : bubbles(s)) {
-            rubUntil(Scene::ShowerStep, bubble->getPosition(),
-                     [&] { return s.showerDone || bubble->getOpacity() <= gone; });
-        }
-        lift();
+        workOver(s, Scene::ShowerStep, bubbles(s), [&](engine::Sprite* bubble) {
+            return s.showerDone || bubble->getOpacity() <= gone;
+        });
     }
     void wipe(Scene& s) {
-        bringIn(s, Scene::ClothStep);
-        grab(s, Scene::ClothStep);
-        for (engine::Sprite* drop : dropSprites(s)) {
-            rubUntil(Scene::ClothStep, drop->getPosition(),
-                     [&] { return s.clothDone || drop->getOpacity() <= gone; });
-        }
-        lift();
+        workOver(s, Scene::ClothStep, dropSprites(s),
+                 [&](engine::Sprite* drop) { return s.clothDone || drop->getOpacity() <= gone; });
     }
     void playStep(Scene& s, int k) {
         switch (k) {
@@ -133,6 +124,30 @@ class CarWashDriver : public Fixture {
         }
     }
     void playThrough(Scene& s) { playUpTo(s, Scene::toolCount); }
+    // Every step before step k played, then tool k brought in and held.
+    void holdTool(Scene& s, int k) {
+        playUpTo(s, k);
+        bringIn(s, k);
+        grab(s, k);
+    }
 
     engine::Vec2 finger;
+};
+
+// The stage tests' fixture: the van wash open as `wash`.
+class CarWashTest : public CarWashDriver<StageFixture> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        restart();
+    }
+    // A fresh van wash, for a table of cases in one test.
+    void restart() {
+        resetControl();
+        wash = start<CarWashScene>();
+        ASSERT_NE(wash, nullptr);
+    }
+    void holdTool(int k) { CarWashDriver::holdTool(*wash, k); }
+
+    CarWashScene* wash = nullptr;
 };

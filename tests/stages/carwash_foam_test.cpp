@@ -7,27 +7,14 @@
 
 namespace {
 
-class CarWashFoamTest : public CarWashDriver<StageFixture> {
+class CarWashFoamTest : public CarWashTest {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        wash = start<CarWashScene>();
-        ASSERT_NE(wash, nullptr);
-    }
-    // Steps before k played; tool k brought in and held.
-    void holdTool(int k) {
-        playUpTo(*wash, k);
-        bringIn(*wash, k);
-        grab(*wash, k);
-    }
     static bool holds(const engine::RefArray& list, const engine::Node* node) {
         for (std::size_t i = 0; i < list.count(); ++i) {
             if (list.objectAtIndex(i) == node) return true;
         }
         return false;
     }
-
-    CarWashScene* wash = nullptr;
 };
 
 TEST_F(CarWashFoamTest, BubblesAndDropsStartUnseenAndListed) {

@@ -12,18 +12,8 @@ namespace {
 
 using Kind = engine::RecordingAudio::Entry::Kind;
 
-class CarWashSoundsTest : public CarWashDriver<StageFixture> {
+class CarWashSoundsTest : public CarWashTest {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        wash = start<CarWashScene>();
-        ASSERT_NE(wash, nullptr);
-    }
-    void holdTool(int k) {
-        playUpTo(*wash, k);
-        bringIn(*wash, k);
-        grab(*wash, k);
-    }
     // The ids of the effects started with this path, in order.
     std::vector<engine::EffectId> started(const std::string& path) const {
         std::vector<engine::EffectId> ids;
@@ -46,8 +36,6 @@ class CarWashSoundsTest : public CarWashDriver<StageFixture> {
         }
         return false;
     }
-
-    CarWashScene* wash = nullptr;
 };
 
 TEST_F(CarWashSoundsTest, TheSetUpIsSilentAndAsksForTheBanner) {
@@ -81,8 +69,7 @@ TEST_F(CarWashSoundsTest, ContactToolsAreHeardOnlyWhileTheyTouchTheirDirt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
-        resetControl();
-        wash = start<CarWashScene>();
+        restart();
         holdTool(c.step);
         audio().clear();
         const engine::Vec2 dirt = (wash->*c.dirt)->getPosition();
@@ -115,8 +102,7 @@ TEST_F(CarWashSoundsTest, RubbingToolsKeepTheirLoopUntilRelease) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
-        resetControl();
-        wash = start<CarWashScene>();
+        restart();
         holdTool(c.step);
         audio().clear();
         // Over bubble 1, which is also drop 6's neighbour; nothing finishes in three moves.
@@ -185,8 +171,7 @@ TEST_F(CarWashSoundsTest, EveryButtonStopsAllEffectsThenPlaysTheButtonSound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetControl();
-        wash = start<CarWashScene>();
+        restart();
         playUpTo(*wash, c.playedSteps);
         audio().clear();
         press(c.item ? wash->*c.item : wash->toolButtons[c.toolButton]);

@@ -17,13 +17,10 @@ constexpr bool CarWashScene::*doneFlags[] = {
 
 const char* const stepNames[] = {"blowDryer", "tyreCleaner", "sponge", "shower", "cloth"};
 
-class CarWashStepsTest : public CarWashDriver<StageFixture>,
-                         public ::testing::WithParamInterface<int> {
+class CarWashStepsTest : public CarWashTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        StageFixture::SetUp();
-        wash = start<CarWashScene>();
-        ASSERT_NE(wash, nullptr);
+        CarWashTest::SetUp();
         advance(0.1f);
     }
 
@@ -35,8 +32,6 @@ class CarWashStepsTest : public CarWashDriver<StageFixture>,
         return n;
     }
     static bool pulsing(const engine::Node* item) { return item->getNumberOfRunningActions() > 0; }
-
-    CarWashScene* wash = nullptr;
 };
 
 TEST_P(CarWashStepsTest, EachStepUnlocksOnlyTheNext) {
@@ -111,11 +106,8 @@ TEST_F(CarWashStepTest, ADirtyPatchGoesAfterTheMovesItTakes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(stepNames[c.step]);
-        resetControl();
-        wash = start<CarWashScene>();
-        playUpTo(*wash, c.step);
-        bringIn(*wash, c.step);
-        grab(*wash, c.step);
+        restart();
+        holdTool(c.step);
         engine::Sprite* dirt = wash->*c.dirt;
         rub(c.step, dirt->getPosition(), c.moves - 1);
         EXPECT_EQ(dirt->getOpacity(), c.left + (255 - c.left) / c.moves);
@@ -131,9 +123,7 @@ TEST_F(CarWashStepTest, ADirtyPatchGoesAfterTheMovesItTakes) {
 }
 
 TEST_F(CarWashStepTest, TheTyreCleanerIsDoneOnlyWithBothTyresClean) {
-    playUpTo(*wash, CarWashScene::TyreCleanerStep);
-    bringIn(*wash, CarWashScene::TyreCleanerStep);
-    grab(*wash, CarWashScene::TyreCleanerStep);
+    holdTool(CarWashScene::TyreCleanerStep);
     rub(CarWashScene::TyreCleanerStep, wash->rightTyreMud->getPosition(), 100);
     EXPECT_FALSE(wash->tyreCleanerDone);
     EXPECT_EQ(wash->leftTyreMud->getOpacity(), 255);
@@ -178,21 +168,6 @@ TEST_F(CarWashStepTest, LiftingTheFingerFromAFinishedToolChangesNothing) {
     advance(2.1f);
     EXPECT_EQ(wash->blowDryer->getPosition(),
               CarWashScene::tools[CarWashScene::BlowDryerStep].leaveTo);
-}
-
-TEST_F(CarWashStepTest, TheNextButtonHandsOverToTheBoxCollectingStage) {
-    playThrough(*wash);
-    ASSERT_TRUE(wash->nextButton->isVisible());
-    press(wash->nextButton);
-    frames(1);
-    auto& control = engine::SceneControl::instance();
-    if (logCount("'BoxCollectingScene' is not on the road yet; staying")) {
-        EXPECT_EQ(runningStageName(), "CarWashScene");
-        return;  // wired by the stage that follows
-    }
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
-                 "BoxCollectingScene");
 }
 
 }  // namespace
