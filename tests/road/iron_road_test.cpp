@@ -7,11 +7,12 @@
 
 #include "shell/LoadingScene.h"
 #include "tests/stages/iron_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class IronRoadTest : public IronDriver<StageFixture> {
+class IronRoadTest : public RoadSteps<IronDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -42,15 +43,7 @@ TEST_F(IronRoadTest, LoadingSceneOpensTheIroningStageWhichPlaysThroughToTheWhite
     playSet(iron, GarmentSet::Colour);
     EXPECT_FALSE(iron->nextItem->isVisible());
     playSet(iron, GarmentSet::White);
-    ASSERT_TRUE(iron->nextItem->isVisible());
-    audio().clear();
-    press(iron->nextItem);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-    frames(1);
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "Packing2Scene");
-    advance(0.55f);
-    EXPECT_EQ(runningStageName(), "Packing2Scene");
+    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "the ironing stage writes no stage number";
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/stages/iron_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ const GarmentCase garmentCases[] = {
     {GarmentSet::White, 1, "white cloth/1.png", true},
 };
 
-class IronPlayTest : public IronDriver<StageFixture> {
+class IronPlayTest : public RoadSteps<IronDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -114,19 +115,10 @@ TEST_F(IronPlayTest, AllTwentyFourGarmentsAreIronedFoldedAndDeliveredFromTheTopO
     EXPECT_TRUE(stage->nextItem->isVisible());
     EXPECT_EQ(audio().countEffect(IronScene::putBackSound), 0u);
 
-    audio().clear();
-    press(stage->nextItem);
-    ASSERT_GE(audio().log().size(), 2u);
-    EXPECT_EQ(audio().log()[0].kind, engine::RecordingAudio::Entry::Kind::StopAll);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-    frames(1);
-    auto& control = engine::SceneControl::instance();
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "Packing2Scene");
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "IronScene") << "the transition takes 0.5 s";
-    advance(0.15f);
-    EXPECT_EQ(runningStageName(), "Packing2Scene");
+    pressNextInto(stage->nextItem, "IronScene", "Packing2Scene");
+    ASSERT_FALSE(audio().log().empty());
+    EXPECT_EQ(audio().log()[0].kind, engine::RecordingAudio::Entry::Kind::StopAll)
+        << "every effect stopped before the button sound";
 }
 
 }  // namespace
