@@ -32,8 +32,10 @@ TEST_F(IronScreensTest, EveryMomentOfTheIroningShowsWhatThePlayNeeds) {
         << "the top garment must show above the basket front";
 
     layOnBoard(stage, colour, 12);
+    shoot("2-on-the-board");
+    EXPECT_GT(pixelsShownBy(stage->arrow), 200) << "the arrow must point at the iron";
     rub(20, false);
-    shoot("2-ironing");
+    shoot("3-ironing");
     EXPECT_GT(pixelsShownBy(stage->iron), 2000) << "the iron must be seen over the board";
     EXPECT_GT(pixelsShownBy(garment(stage, colour, 12)), 5000)
         << "the garment must be seen under the iron";
@@ -42,26 +44,26 @@ TEST_F(IronScreensTest, EveryMomentOfTheIroningShowsWhatThePlayNeeds) {
 
     down(at(garment(stage, colour, 12)));
     move(at(garment(stage, colour, 12)) + engine::Vec2(40, -40));
-    shoot("3-folded");
+    shoot("4-folded");
     EXPECT_GT(pixelsShownBy(garment(stage, colour, 12)), 3000) << "the folded picture";
     up(at(garment(stage, colour, 12)));
 
     deliver(stage, colour, 12);
     playGarment(stage, colour, 11);
-    shoot("4-delivered");
+    shoot("5-delivered");
     EXPECT_GT(pixelsShownBy(garment(stage, colour, 11)), 3000)
         << "the delivered garment must lie on top of the belt";
 
     for (int n = 10; n >= 1; --n) playGarment(stage, colour, n);
     advance(4);
-    shoot("5-basket-swap");
+    shoot("6-basket-swap");
     advance(4.6f);
-    shoot("6-white-basket");
+    shoot("7-white-basket");
     EXPECT_GT(pixelsShownBy(garment(stage, GarmentSet::White, 12)), 500);
 
     playSet(stage, GarmentSet::White);
     advance(1);
-    shoot("7-done");
+    shoot("8-done");
     EXPECT_GT(pixelsShownBy(stage->nextItem), 1000);
 }
 
