@@ -4,9 +4,6 @@
 // a folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "tests/stages/boxpacking_driver.h"
 #include "tests/stages/screen_shots.h"
 #include "tests/support/StageFixture.h"
@@ -22,22 +19,14 @@ class BoxPackingScreensTest : public ScreenShots<BoxPackingDriver<StageFixture>>
         ASSERT_NE(packing, nullptr);
     }
 
-    // How many pixels on screen change when the node is hidden; the belt and the rides hold
-    // still in between.
-    int pixelsShownBy(engine::Node* node) {
+    // What the node shows with the belt and the rides held still, so that only the node
+    // changes between the two frames.
+    int shownStill(engine::Node* node) {
         auto& control = engine::SceneControl::instance();
         control.pause();
-        const std::vector<std::uint8_t> with = drawFrame();
-        node->setVisible(false);
-        const std::vector<std::uint8_t> without = drawFrame();
-        node->setVisible(true);
+        const int shown = pixelsShownBy(node);
         control.resume();
-        int changed = 0;
-        for (std::size_t i = 0; i + 3 < with.size(); i += 4) {
-            changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                       with[i + 2] != without[i + 2];
-        }
-        return changed;
+        return shown;
     }
 
     engine::Sprite* garment(int i) const { return packing->garments[std::size_t(i)]; }
@@ -48,14 +37,14 @@ class BoxPackingScreensTest : public ScreenShots<BoxPackingDriver<StageFixture>>
 TEST_F(BoxPackingScreensTest, EveryMomentOfThePackingShowsWhatThePlayNeeds) {
     advance(2);
     shoot("boxpacking-1-riding-in");
-    EXPECT_GT(pixelsShownBy(garment(0)), 3000) << "the first garment rides on the belt";
-    EXPECT_EQ(pixelsShownBy(garment(1)), 0) << "the others wait off-screen";
-    for (engine::Sprite* box : packing->boxFronts) EXPECT_GT(pixelsShownBy(box), 3000);
+    EXPECT_GT(shownStill(garment(0)), 3000) << "the first garment rides on the belt";
+    EXPECT_EQ(shownStill(garment(1)), 0) << "the others wait off-screen";
+    for (engine::Sprite* box : packing->boxFronts) EXPECT_GT(shownStill(box), 3000);
 
     waitForHanger(packing, 0);
     shoot("boxpacking-2-waiting");
-    EXPECT_GT(pixelsShownBy(packing->hintArrow), 200) << "the arrow shows over the hanger";
-    EXPECT_GT(pixelsShownBy(packing->belt.clips[0]), 50) << "the clip holds the garment";
+    EXPECT_GT(shownStill(packing->hintArrow), 200) << "the arrow shows over the hanger";
+    EXPECT_GT(shownStill(packing->belt.clips[0]), 50) << "the clip holds the garment";
 
     down(packing->belt.middle());
     move({300, 330});
@@ -66,14 +55,14 @@ TEST_F(BoxPackingScreensTest, EveryMomentOfThePackingShowsWhatThePlayNeeds) {
     advance(1);
     shoot("boxpacking-4-boxes-filling");
     for (int i : {0, 3, 6}) {
-        EXPECT_GT(pixelsShownBy(garment(i)), 100) << "garment " << i + 1 << " shows in its box";
+        EXPECT_GT(shownStill(garment(i)), 200) << "garment " << i + 1 << " shows in its box";
     }
 
     playThrough(packing);
     advance(1);
     shoot("boxpacking-5-done");
-    EXPECT_GT(pixelsShownBy(garment(23)), 100) << "the last garment shows in box 4";
-    EXPECT_GT(pixelsShownBy(packing->nextButton), 500);
+    EXPECT_GT(shownStill(garment(23)), 100) << "the last garment shows in box 4";
+    EXPECT_GT(shownStill(packing->nextButton), 500);
 }
 
 }  // namespace
