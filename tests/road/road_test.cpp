@@ -1,40 +1,19 @@
-// The whole road played as a child would, by touches at design coordinates, from the launch on.
+// The road's opening played as a child would, by touches at design coordinates: from the launch
+// through the title scene and the first loading to the chosen character.
 #include <gtest/gtest.h>
 
-#include "engine/control/Application.h"
 #include "shell/LoadingScene.h"
-#include "shell/MainScene.h"
 #include "shell/SelectionScene.h"
+#include "tests/road/launch_driver.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class RoadTest : public StageFixture {
+class RoadTest : public LaunchDriver<StageFixture> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        LoadingScene::sceneNum = 1;
-        SelectionScene::GirlSelected = 1;
-        interstitialClosed = false;  // the advertisement never closes
-    }
-
-    // What the platform does: the start-up function, then the launch.
-    void launch() {
-        delete engine::Application::instance();
-        engine_app_init(nullptr);
-        engine::Application::instance()->initGLContextAttrs();
-        ASSERT_TRUE(engine::Application::instance()->applicationDidFinishLaunching());
-        frames(1);
-    }
-    // Frames until `name` is the running stage, at most `seconds`; the seconds it took.
-    float waitFor(const std::string& name, float seconds) {
-        int n = 0;
-        const int limit = int(seconds / frame);
-        while (runningStageName() != name && n < limit) {
-            frames(1);
-            ++n;
-        }
-        return float(n) * frame;
+        freshRun();
     }
     std::size_t pops() const { return audio().countEffect("Sounds/bubble_pop-01.mp3"); }
 };

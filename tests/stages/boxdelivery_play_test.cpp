@@ -12,6 +12,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/SelectionScene.h"
 #include "tests/stages/boxdelivery_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -232,31 +233,20 @@ void PrintTo(const PressCase& c, std::ostream* os) {
     *os << c.name << " at " << c.at << " s";
 }
 
-class BoxDeliveryNextTest : public BoxDeliveryTest,
+class BoxDeliveryNextTest : public RoadSteps<BoxDeliveryTest>,
                             public ::testing::WithParamInterface<PressCase> {};
 
 // The button works from the fourth stop on, with the van still standing, driving off or gone.
 TEST_P(BoxDeliveryNextTest, TheButtonStopsTheSoundsAndReturnsToTheTitleScene) {
     watchThrough(delivery);
     advanceTo(GetParam().at);
-    audio().clear();
-    press(delivery->nextButton);
+    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+    // Every effect is stopped first, a celebration's stars included.
     const auto& log = audio().log();
-    // The title scene is built at once and starts its own music after these.
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].kind, engine::RecordingAudio::Entry::Kind::StopAll);
     EXPECT_EQ(log[1].path, "Sounds/button_press 2.mp3");
-    EXPECT_FALSE(log[1].loop);
     EXPECT_EQ(LoadingScene::sceneNum, 4) << "the title scene's play button writes it";
-
-    frames(1);
-    auto& control = engine::SceneControl::instance();
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "MainScene");
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "BoxDeliveryScene") << "the transition takes 0.5 s";
-    advance(0.15f);
-    EXPECT_EQ(runningStageName(), "MainScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, BoxDeliveryNextTest,

@@ -1,0 +1,147 @@
+// The whole road played as a child plays it, by touches at design coordinates: from the launch
+// through all three loading passages and fourteen stages back to the title scene, with the
+// interstitial advertisement never closed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finishing/Packing2Scene.h"
+#include "finishing/PackingScene.h"
+#include "shell/LoadingScene.h"
+#include "shell/SelectionScene.h"
+#include "tests/road/launch_driver.h"
+#include "tests/stages/boxcollect_driver.h"
+#include "tests/stages/boxdelivery_driver.h"
+#include "tests/stages/boxpacking_driver.h"
+#include "tests/stages/carwash_driver.h"
+#include "tests/stages/clothesline_driver.h"
+#include "tests/stages/drier_driver.h"
+#include "tests/stages/iron_driver.h"
+#include "tests/stages/packing_driver.h"
+#include "tests/stages/wash_driver.h"
+#include "tests/support/RoadSteps.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+using CarWash = CarWashDriver<StageFixture>;
+using BoxCollect = BoxCollectDriver<CarWash>;
+using Wash = WashDriver<BoxCollect>;
+using Drier = DrierDriver<Wash>;
+using Lines = ClothesLineDriver<Drier>;
+using Iron = IronDriver<Lines>;
+using Rack = PackingDriver<Iron>;
+using Packing = BoxPackingDriver<Rack>;
+using Delivery = BoxDeliveryDriver<Packing>;
+
+class WholeRoadTest : public RoadSteps<LaunchDriver<Delivery>> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        freshRun();
+    }
+    void TearDown() override {
+        freshRun();
+        StageFixture::TearDown();
+    }
+
+    // Right after the hand-over into the loading scene: its whole loading time, counted from
+    // the start of the transition into it, then the cross-fade into the chapter's first stage.
+    void passLoading(int sceneNum, const std::string& next) {
+        ASSERT_EQ(runningStageName(), "LoadingScene");
+        EXPECT_EQ(LoadingScene::sceneNum, sceneNum);
+        const std::size_t requests = javaCalls("requestNewInterstitial");
+        const float took = waitFor(next, 14);
+        ASSERT_EQ(runningStageName(), next) << "the loading scene with stage number " << sceneNum;
+        EXPECT_NEAR(took, 12.01f - 0.55f - frame + 0.5f, 0.05f);
+        EXPECT_EQ(javaCalls("requestNewInterstitial"), requests) << "asked for once, at set-up";
+    }
+};
+
+TEST_F(WholeRoadTest, FromTheLaunchThroughEveryStageBackToTheTitleScene) {
+    auto& music = audio();
+    launch();
+    ASSERT_EQ(runningStageName(), "MainScene");
+    EXPECT_EQ(music.musicPath(), "Sounds/bg.mp3");
+
+    // Chapter 1: the title, loading without a transition out, the choice and the van.
+    advance(2);
+    pressPlay();
+    EXPECT_EQ(LoadingScene::sceneNum, 1);
+    EXPECT_NEAR(waitFor("LoadingScene", 2), 0.5f, 0.05f);
+    EXPECT_NEAR(waitFor("SelectionScene", 14), 12.01f - 0.5f, 0.05f);
+    ASSERT_EQ(runningStageName(), "SelectionScene");
+    EXPECT_EQ(javaCalls("requestNewInterstitial"), 1u);
+    advance(3);
+    choose(2);
+    EXPECT_EQ(SelectionScene::GirlSelected, 2);
+    EXPECT_NEAR(waitFor("CarWashScene", 2), 0.5f, 0.05f);
+    ASSERT_EQ(runningStageName(), "CarWashScene");
+
+    auto* carWash = stage<CarWashScene>();
+    CarWash::playThrough(*carWash);
+    pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene");
+    auto* collecting = stage<BoxCollectingScene>();
+    EXPECT_EQ(collecting->driver->getPicturePath(), "characterincar/2.png");
+    BoxCollect::playThrough(collecting);
+    pressNextInto(collecting->nextButton, "BoxCollectingScene", "LoadingScene");
+
+    // Chapter 2: washing, drying, both clothes lines.
+    passLoading(2, "WashScene");
+    auto* wash = stage<WashScene>();
+    Wash::playThrough(wash->left);
+    Wash::playThrough(wash->right);
+    pressNextInto(wash->nextButton, "WashScene", "DrierScene");
+    auto* drier = stage<DrierScene>();
+    Drier::playThrough(drier->left);
+    Drier::playThrough(drier->right);
+    pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene");
+    auto* whiteLine = stage<ClotheswhiteDryScene>();
+    Lines::playThrough(whiteLine);
+    pressNextInto(whiteLine->nextButton, "ClotheswhiteDryScene", "ClothesDryScene");
+    auto* colouredLine = stage<ClothesDryScene>();
+    Lines::playThrough(colouredLine);
+    pressNextInto(colouredLine->nextButton, "ClothesDryScene", "LoadingScene");
+
+    // Chapter 3: ironing, both folding racks, the boxes.
+    passLoading(3, "IronScene");
+    auto* iron = stage<IronScene>();
+    Iron::playThrough(iron);
+    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
+    auto* whiteRack = stage<Packing2Scene>();
+    Rack::playThrough(whiteRack);
+    ASSERT_FALSE(HasFatalFailure());
+    pressNextInto(whiteRack->nextButton, "Packing2Scene", "PackingScene");
+    auto* colouredRack = stage<PackingScene>();
+    Rack::playThrough(colouredRack);
+    ASSERT_FALSE(HasFatalFailure());
+    pressNextInto(colouredRack->nextButton, "PackingScene", "BoxPackingScene");
+    auto* packing = stage<BoxPackingScene>();
+    Packing::playThrough(packing);
+    ASSERT_FALSE(HasFatalFailure());
+    pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene");
+
+    // Chapter 4: the boxes go back, and the road closes at the title scene.
+    passLoading(4, "BoxDeliveryScene");
+    auto* delivery = stage<BoxDeliveryScene>();
+    EXPECT_EQ(delivery->driver->getPicturePath(), "characterincar/2.png");
+    watchThrough(delivery);
+    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+
+    // Every stage but the loading scene asked for the banner once; the title music, started
+    // once at the launch, never stopped.
+    EXPECT_EQ(javaCalls("showAddBanner"), 14u);
+    EXPECT_EQ(javaCalls("requestNewInterstitial"), 4u);
+    EXPECT_EQ(music.musicPath(), "Sounds/bg.mp3");
+    EXPECT_TRUE(music.isBackgroundMusicPlaying());
+    EXPECT_EQ(LoadingScene::sceneNum, 4);
+
+    // The road starts over: the play button writes 1 again and the choice comes back.
+    advance(2);
+    pressPlay();
+    EXPECT_EQ(LoadingScene::sceneNum, 1);
+    waitFor("SelectionScene", 15);
+    EXPECT_EQ(runningStageName(), "SelectionScene");
+}
+
+}  // namespace
