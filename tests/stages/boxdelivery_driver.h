@@ -13,9 +13,8 @@
 template <class Fixture>
 class BoxDeliveryDriver : public Fixture {
   protected:
-    // The van stands at customer k (k = 1 to 4) this long after set-up.
-    static constexpr float stopSeconds[StreetStage::customerCount] = {3, 11.5f, 21.5f, 29.5f};
-    static constexpr float lastStopSeconds = stopSeconds[StreetStage::customerCount - 1];
+    // The van stands at customer 4 this long after set-up.
+    static constexpr float lastStopSeconds = 29.5f;
 
     // From set-up to the fourth stop, which shows the next button.
     void watchThrough(const BoxDeliveryScene* s) {
