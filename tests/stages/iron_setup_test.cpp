@@ -62,14 +62,16 @@ TEST_F(IronSetupTest, OnlyBasketAWithTheColourPileIsInView) {
     EXPECT_TRUE(stage->ironLocked);
 }
 
-// The copy hangs beside the belt, so that the two make one long belt once it has moved right.
+// The copy hangs beside the belt, reaching a little over its left end, so that the two make one
+// long belt without a seam once it has moved right.
 TEST_F(IronSetupTest, TheBeltCopyContinuesTheBeltToTheLeft) {
     ASSERT_EQ(stage->ironingBeltCopy->getParent(), stage->ironingBelt);
     const engine::Rect belt = stage->ironingBelt->getBoundingBox();
     const engine::Rect copy = stage->ironingBeltCopy->getBoundingBox();
     const engine::Vec2 copyRightFoot =
         stage->ironingBelt->convertToWorldSpace({copy.maxX(), copy.minY()});
-    EXPECT_NEAR(copyRightFoot.x, belt.minX(), 0.1f);
+    EXPECT_GT(copyRightFoot.x, belt.minX());
+    EXPECT_LT(copyRightFoot.x, belt.minX() + 2.5f);
     EXPECT_NEAR(copyRightFoot.y, belt.minY(), 0.1f);
 }
 

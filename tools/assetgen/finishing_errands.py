@@ -242,18 +242,22 @@ def iron(out):
     _save(surf, out, "ironing scene/iron.png")
 
 
-# The ironing belt is 970 x 220: its copy sits at (-485.07, 110) in the belt's
-# own space, i.e. exactly beside it, so the two make one long belt after the
-# basket swap moves it 700 to the right. Its top face spans y 95..165 on the
-# layer, under the belt drop area at y 120 where delivered garments lie, and
-# the iron's home (sole at y 150) stands on it. Legs repeat every 194 and the
-# slats every 48.5, both dividing 970, so the join does not show.
-BELT_W, BELT_H = 970, 220
+# The ironing belt is drawn 970 wide and 220 high with one spare column at each
+# end (972 in all): its copy sits at (-485.07, 110) in the belt's own space, so
+# the two make one long belt after the basket swap moves it 700 to the right,
+# and the spare columns overlap by 1.9 where 970 left a 0.07 seam. Only the
+# horizontal bands cross the join (no leg, roller or slat lies within 16 of an
+# end), so the 1.07 the pattern moves there does not show. Its top face spans
+# y 95..165 on the layer, under the belt drop area at y 120 where delivered
+# garments lie, and the iron's home (sole at y 150) stands on it. Legs repeat
+# every 194 and the slats every 48.5, both dividing 970.
+BELT_W, BELT_H, BELT_SPARE = 970, 220, 1
 
 
 def ironing_belt(out):
     w, h = BELT_W, BELT_H
-    surf, ctx = S.new_surface(w, h)
+    surf, ctx = S.new_surface(w + 2 * BELT_SPARE, h)
+    ctx.translate(BELT_SPARE, 0)
     top, face, frame, foot = _up(h, 165), _up(h, 95), _up(h, 72), _up(h, 0)
     for i in range(5):
         x = 97 + i * 194
@@ -287,14 +291,18 @@ def ironing_belt(out):
 
 # ---- conveyor belt of the packing stages
 
-# Strip B hangs at (-485.07, 36) in strip A's space, so a strip 970 x 72 has
-# its twin exactly beside it on the same line (y 44..116 on the layer). The
-# cleats repeat every 970 / 12 so the join is seamless; the reset every 262
-# frames moves the pattern by 1048 = 13 cleats less 3 units, a barely visible
-# nudge. Left of strip B a gap of up to 63 units opens before a reset; the
-# backgrounds paint the same dark band there.
-STRIP_W, STRIP_H = 970, 72
-CLEAT = STRIP_W / 12.0
+# Strip A starts at x 469.86 and moves 4 a frame; in the frame after its x
+# passes 1516.06 it goes back, so it shows at 473.86 .. 1517.86 and the jump
+# sets the pattern back by 1048 against the steady run. Strip B hangs at
+# (-485.07, 36) in strip A's space, i.e. its right end at A's x - 485.07 and
+# its left end at x - 485.07 - W. For B to reach the screen's left edge at
+# x 1517.86, W must be at least 1033; for A to reach the right edge at x
+# 469.86, at least 981. With W 1042 and cleats every 1048 / 25 = 41.92 the jump
+# is exactly 25 cleats, and B's pattern sits 485.07 + 521 = 1006.07 = 24
+# cleats (less 0.01) behind A's, so where B overlaps A's left end by 36 the two
+# coincide. The 72 height puts B on A's line (y 44..116 on the layer).
+STRIP_W, STRIP_H = 1042, 72
+CLEAT = 1048 / 25.0
 BELT_DARK = S.rgb("#4a505b")
 
 
@@ -303,10 +311,10 @@ def belt_strip(out):
     surf, ctx = S.new_surface(w, h)
     ctx.rectangle(-4, 2, w + 8, h - 4)
     S.outlined(ctx, S.vgradient(2, h - 2, S.rgb("#6b727e"), S.rgb("#3d424b")), LW)
-    for i in range(12):
+    for i in range(int(w / CLEAT) + 1):
         x = CLEAT * (i + 0.5)
-        S.rounded_rect(ctx, x - 14, 12, 28, h - 24, 8, S.vgradient(12, h - 12, S.rgb("#8c95a2"), S.rgb("#5b626d")), 2.5)
-        S.highlight(ctx, x - 9, 15, 8, h - 34, 0.3)
+        S.rounded_rect(ctx, x - 10, 12, 20, h - 24, 7, S.vgradient(12, h - 12, S.rgb("#8c95a2"), S.rgb("#5b626d")), 2.5)
+        S.highlight(ctx, x - 6, 15, 6, h - 34, 0.3)
     ctx.rectangle(-4, 4, w + 8, 5)
     ctx.set_source_rgba(1, 1, 1, 0.3)
     ctx.fill()
@@ -883,7 +891,8 @@ def _shower_shape(ctx, ox, oy, k, lw=LW):
     S.ellipse(ctx, *pt(256, 46), 36 * k, 28 * k, S.radial(*pt(256, 46), 36 * k, (1, 1, 1), P["metal"]), lw)
     ctx.save()
     ctx.translate(*pt(256, 46))
-    ctx.rotate(math.radians(-38))
+    # the holes face the side the spray leaves from (left once mirrored)
+    ctx.rotate(math.radians(75))
     S.ellipse(ctx, 0, -10 * k, 30 * k, 12 * k, S.rgb("#dff3ff"), lw * 0.8)
     for i in range(-2, 3):
         S.circle(ctx, i * 10 * k, -10 * k, 2.4 * k, S.rgb("#3b97d6"), 0)

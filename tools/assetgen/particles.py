@@ -36,23 +36,28 @@ def colours(start, finish, start_var=(0, 0, 0, 0), finish_var=(0, 0, 0, 0)):
 
 
 def firework(rgb, speed):
-    """A burst for the celebration: about 130 sparks in 0.4 s, each living
-    about 1.2 s, falling a little as they fade."""
+    """A burst for the celebration: about 60 big star sparks thrown out in
+    0.15 s, braking hard, dropping a little and fading over about 1.4 s. The
+    engine emits maxParticles / lifespan sparks a second, so the cap is about
+    nine times the sparks one burst throws. The four colours fire together from one
+    point, each at its own speed, so they open as rings one inside another."""
     d = dict(BASE)
     d.update({
-        "duration": 0.4, "maxParticles": 400, "angle": 90.0, "angleVariance": 180.0,
-        "speed": float(speed), "speedVariance": 60.0, "gravityy": -160.0,
-        "radialAcceleration": -40.0, "radialAccelVariance": 20.0,
-        "particleLifespan": 1.2, "particleLifespanVariance": 0.3,
-        "startParticleSize": 38.0, "startParticleSizeVariance": 10.0,
-        "finishParticleSize": 12.0, "finishParticleSizeVariance": 4.0,
-        "rotationEnd": 360.0, "rotationEndVariance": 180.0,
-        "sourcePositionVariancex": 12.0, "sourcePositionVariancey": 12.0,
+        "duration": 0.15, "maxParticles": 560, "angle": 90.0, "angleVariance": 180.0,
+        "speed": float(speed), "speedVariance": 15.0, "gravityy": -90.0,
+        # braking towards the centre, never enough to turn a spark back in its
+        # longest life (speed - 0.62 speed x 1.55 s stays above zero)
+        "radialAcceleration": -0.6 * speed, "radialAccelVariance": 0.02 * speed,
+        "particleLifespan": 1.4, "particleLifespanVariance": 0.15,
+        "startParticleSize": 36.0, "startParticleSizeVariance": 4.0,
+        "finishParticleSize": 14.0, "finishParticleSizeVariance": 3.0,
+        "rotationEnd": 240.0, "rotationEndVariance": 120.0,
+        "sourcePositionVariancex": 4.0, "sourcePositionVariancey": 4.0,
         # plain alpha blending: added light would wash out over the pale rooms
         "blendFuncSource": GL_SRC_ALPHA, "blendFuncDestination": GL_ONE_MINUS_SRC_ALPHA,
         "textureFileName": "fW_spark.png",
     })
-    d.update(colours(rgb + (1.0,), (rgb[0] * 0.9, rgb[1] * 0.9, rgb[2] * 0.9, 0.0), (0.1, 0.1, 0.1, 0.0)))
+    d.update(colours(rgb + (1.0,), tuple(c * 0.85 for c in rgb) + (0.0,), (0.04, 0.04, 0.04, 0.0)))
     return d
 
 
@@ -89,28 +94,42 @@ def bubbles_soap():
     return d
 
 
+# The stage turns the emitter by -70 degrees (counter-clockwise) on the shower
+# head, and the engine turns emission and gravity with it: a file angle of a
+# gives a world angle of a + 70. The spray leaves at world 260 (down, a little
+# away from the handle) onto the van, and gravity, given in the emitter's
+# space, is turned back by 70 so that it still pulls straight down.
+SHOWER_TURN = 70.0
+SHOWER_WORLD_ANGLE = 260.0
+
+
 def shower_spray():
-    """Water from the shower head: a narrow fast jet of drops along the
-    emitter's up direction (the stage turns the emitter towards the van)."""
+    """Water from the shower head: a narrow fast jet of drops down onto the
+    van, bending a little under its weight."""
+    g = 220.0
+    down = math.radians(270.0 - SHOWER_TURN)
     d = dict(BASE)
     d.update({
-        "duration": -1.0, "maxParticles": 160, "angle": 90.0, "angleVariance": 9.0,
-        "speed": 330.0, "speedVariance": 50.0, "gravityy": -220.0,
+        "duration": -1.0, "maxParticles": 160, "angle": SHOWER_WORLD_ANGLE - SHOWER_TURN,
+        "angleVariance": 9.0, "speed": 330.0, "speedVariance": 50.0,
+        "gravityx": round(g * math.cos(down), 3), "gravityy": round(g * math.sin(down), 3),
         "particleLifespan": 0.7, "particleLifespanVariance": 0.15,
         "startParticleSize": 12.0, "startParticleSizeVariance": 4.0,
         "finishParticleSize": 6.0, "finishParticleSizeVariance": 2.0,
         "sourcePositionVariancex": 6.0, "sourcePositionVariancey": 6.0,
         "textureFileName": "shower_particle.png",
     })
-    d.update(colours((0.75, 0.9, 1, 0.95), (0.6, 0.82, 1, 0.25), (0.05, 0.05, 0.0, 0.05)))
+    # a little deeper than the pale van so the jet shows on its white side
+    d.update(colours((0.55, 0.8, 1, 1.0), (0.45, 0.72, 1, 0.3), (0.05, 0.05, 0.0, 0.0)))
     return d
 
 
 PLISTS = {
-    "Sounds/fW_Green.plist": lambda: firework((0.35, 1.0, 0.4), 250),
-    "Sounds/fW_Red.plist": lambda: firework((1.0, 0.35, 0.3), 190),
-    "Sounds/fW_Yellow.plist": lambda: firework((1.0, 0.9, 0.3), 140),
-    "Sounds/fW_Blue.plist": lambda: firework((0.35, 0.6, 1.0), 310),
+    # four rings: yellow innermost, then green, red, blue outermost
+    "Sounds/fW_Yellow.plist": lambda: firework((1.0, 0.82, 0.1), 250),
+    "Sounds/fW_Green.plist": lambda: firework((0.2, 0.9, 0.3), 285),
+    "Sounds/fW_Red.plist": lambda: firework((1.0, 0.22, 0.25), 320),
+    "Sounds/fW_Blue.plist": lambda: firework((0.25, 0.5, 1.0), 355),
     "bubbleparticle.plist": bubbles_fullscreen,
     "bubblesSoap.plist": bubbles_soap,
     "shower_particle.plist": shower_spray,
@@ -138,18 +157,24 @@ def plist_text(d):
 # ---- textures (white or pale, so that the start and finish colours tint them)
 
 
-def spark(size=32):
+def spark(size=48):
+    """A bright five-pointed star in a soft glow; its grey rim takes a deeper
+    shade of the spark's colour, so the star stays clear over pale rooms."""
     surf, ctx = S.new_surface(size, size)
     c = size / 2
     g = cairo.RadialGradient(c, c, 0, c, c, c)
-    g.add_color_stop_rgba(0, 1, 1, 1, 1)
-    g.add_color_stop_rgba(0.25, 1, 1, 1, 0.8)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.7)
+    g.add_color_stop_rgba(0.45, 1, 1, 1, 0.35)
     g.add_color_stop_rgba(1, 1, 1, 1, 0)
     ctx.set_source(g)
     ctx.paint()
-    S.star_path(ctx, c, c, c * 0.95, c * 0.22, 4, -90)
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.fill()
+    S.star_path(ctx, c, c, c * 0.8, c * 0.36, 5, -90)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(0.55, 0.55, 0.55, 1)
+    ctx.set_line_width(size * 0.05)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
     return surf
 
 

@@ -1,5 +1,7 @@
 # Pictures of the shell (title, character choice, loading) and the laundry
 # stages (washing, dryer, clothes lines), plus the pieces later stages share.
+import cairo
+
 import style as S
 import figures as F
 import props as P
@@ -55,11 +57,16 @@ def customer_normal():
 
 
 def van_door(w=84, h=250):
-    """The van's back door swung open towards the viewer. It hangs at (-30.75,
-    228) in the van's space, behind the body (z -6): so it spans van x -73..11
-    (hinge side tucked behind the rear at x 8) and van y 103..353 (the roof).
-    Stripe and window follow the van's: stripe at van y 116..150, window high."""
+    """The van's back doorway, its door swung open towards the viewer. It hangs
+    at (-30.75, 228) in the van's space, behind the body (z -6): so it spans
+    van x -73..11 (hinge side tucked behind the rear at x 8) and van y 103..353
+    (the roof). A loaded box slides in behind it (z -7) from van (-13.5, 212)
+    at scale 0.7, i.e. picture x 20..97 and y 88..194: the frame is open there,
+    only a light shadow of the van's inside over it, so the box is seen going
+    in, and its floor (the sill) meets the box's bottom. The stripe follows
+    the van's, at van y 116..150; the window stays in the door's top rail."""
     surf, ctx = S.new_surface(w, h)
+    sill = 196
 
     def face():
         ctx.move_to(6, 16)
@@ -68,21 +75,43 @@ def van_door(w=84, h=250):
         ctx.line_to(6, h - 14)
         ctx.close_path()
 
+    def opening():
+        S.rounded_rect_path(ctx, 16, 60, w - 30, sill - 60, 8)
+
+    # the frame: the face with the opening cut out (even-odd fill)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     face()
-    S.outlined(ctx, S.hgradient(6, w, S.rgb("#d6e2ee"), S.rgb("#f7fbff")))
+    opening()
+    S.set_source(ctx, S.hgradient(6, w, S.rgb("#d6e2ee"), S.rgb("#f7fbff")))
+    ctx.fill()
     ctx.save()
     face()
+    opening()
     ctx.clip()
     ctx.rectangle(0, 353 - 150, w, 34)
     ctx.set_source(S.shaded(S.rgb("#3fc1b0"), 203, 237))
     ctx.fill()
     ctx.restore()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    # the shadow of the inside, deeper towards the van
+    opening()
+    shade = cairo.LinearGradient(16, 0, w - 14, 0)
+    shade.add_color_stop_rgba(0, 0.14, 0.17, 0.26, 0.45)
+    shade.add_color_stop_rgba(1, 0.14, 0.17, 0.26, 0.6)
+    ctx.set_source(shade)
+    ctx.fill()
     face()
     S.stroke(ctx, S.OUTLINE, S.LINE_W)
-    S.polygon(ctx, [(16, 30), (w - 14, 22), (w - 14, 96), (16, 100)],
-              S.vgradient(22, 100, S.rgb("#d9f3ff"), S.rgb("#8fd0f0")), S.LINE_W * 0.8)
-    S.highlight(ctx, 22, 36, 8, 40, 0.6)
-    S.rounded_rect(ctx, 14, 150, 22, 10, 4, S.rgb("#93a1ad"), S.LINE_W * 0.7)
+    opening()
+    S.stroke(ctx, S.OUTLINE, S.LINE_W * 0.8)
+    # the sill's top edge, catching the light
+    ctx.move_to(19, sill - 1.5)
+    ctx.line_to(w - 17, sill - 1.5)
+    S.stroke(ctx, S.rgb("#ffffff"), 2)
+    S.polygon(ctx, [(16, 26), (w - 14, 18), (w - 14, 46), (16, 50)],
+              S.vgradient(18, 50, S.rgb("#d9f3ff"), S.rgb("#8fd0f0")), S.LINE_W * 0.8)
+    S.highlight(ctx, 22, 28, 20, 6, 0.6)
+    S.rounded_rect(ctx, 14, sill + 12, 22, 10, 4, S.rgb("#93a1ad"), S.LINE_W * 0.7)
     for y in (36, h - 36):
         S.rounded_rect(ctx, w - 12, y - 8, 10, 16, 3, S.rgb("#93a1ad"), S.LINE_W * 0.6)
     return surf
