@@ -22,15 +22,7 @@ class CarWashScreensTest : public ScreenShots<CarWashTest> {
     // Pixels of the van's box that differ between two frames.
     int changedOnTheVan(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
         const engine::Rect box = wash->van.body->getBoundingBox();
-        const int w = renderer->outputWidth(), h = renderer->outputHeight();
-        int changed = 0;
-        for (int y = int(box.minY()); y < int(box.maxY()); ++y) {
-            for (int x = int(box.minX()); x < int(box.maxX()); ++x) {
-                const std::size_t i = (std::size_t(h - 1 - y) * w + x) * 4;
-                changed += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-            }
-        }
-        return changed;
+        return pixelsChanged(a, b, {box.minX(), box.minY()}, {box.maxX(), box.maxY()});
     }
 };
 

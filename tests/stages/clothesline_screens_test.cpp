@@ -4,75 +4,24 @@
 // SUDSBURY_SCREENSHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "engine/render/SdlRenderer.h"
 #include "tests/stages/clothesline_driver.h"
-#include "tests/support/StageFixture.h"
+#include "tests/stages/screen_shots.h"
 
 namespace {
 
-class ClothesLineScreensTest : public ClothesLineStageTest {
+class ClothesLineScreensTest : public ScreenShots<ClothesLineStageTest> {
   protected:
     void SetUp() override {
         ClothesLineStageTest::SetUp();
-        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
-        ASSERT_NE(renderer, nullptr);
+        openRenderer();
         advance(0.1f);
     }
-
-    // Software drawing is slow, so only the frames looked at are drawn.
-    std::vector<std::uint8_t> drawFrame() {
-        auto& control = engine::SceneControl::instance();
-        control.setRenderer(renderer.get());
-        frames(1);
-        control.setRenderer(nullptr);
-        return renderer->readPixels();
-    }
-
-    // Draws one frame, checks it is a picture rather than a blank, and keeps it on request.
     void shoot(const std::string& name) {
-        const std::vector<std::uint8_t> pixels = drawFrame();
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
-            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                           pixels[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
-            const std::string set = GetParam() == Line::White ? "white" : "coloured";
-            EXPECT_TRUE(
-                renderer->saveScreenshot(std::string(dir) + "/line-" + set + "-" + name + ".png"));
-        }
+        const std::string set = GetParam() == Line::White ? "white" : "coloured";
+        ScreenShots::shoot("line-" + set + "-" + name);
     }
-
-    // How many pixels around the node's place on the screen change when it is hidden.
-    int pixelsShownBy(engine::Node* node) {
-        const engine::Rect box = node->getBoundingBox();
-        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
-        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-        const std::vector<std::uint8_t> with = drawFrame();
-        node->setVisible(false);
-        const std::vector<std::uint8_t> without = drawFrame();
-        node->setVisible(true);
-        int changed = 0;
-        const int w = renderer->outputWidth(), h = renderer->outputHeight();
-        for (int y = int(low.y); y < int(high.y); ++y) {
-            for (int x = int(low.x); x < int(high.x); ++x) {
-                const int row = h - 1 - y;
-                if (x < 0 || x >= w || row < 0 || row >= h) continue;
-                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
-                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                           with[i + 2] != without[i + 2];
-            }
-        }
-        return changed;
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 TEST_P(ClothesLineScreensTest, EveryMomentOfTheLineShowsWhatThePlayNeeds) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
@@ -33,29 +32,6 @@ class PackingScreensTest : public ScreenShots<PackingDriver<StageFixture>>,
 
     void shoot(const std::string& moment) {
         ScreenShots::shoot(std::string("rack-") + GetParam().name + "-" + moment);
-    }
-
-    // How many pixels inside the node's box on the screen change when it is hidden.
-    int pixelsShownBy(engine::Node* node) {
-        const engine::Rect box = node->getBoundingBox();
-        const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
-        const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-        const std::vector<std::uint8_t> with = drawFrame();
-        node->setVisible(false);
-        const std::vector<std::uint8_t> without = drawFrame();
-        node->setVisible(true);
-        int changed = 0;
-        const int w = renderer->outputWidth(), h = renderer->outputHeight();
-        for (int y = int(low.y); y < int(high.y); ++y) {
-            for (int x = int(low.x); x < int(high.x); ++x) {
-                const int row = h - 1 - y;
-                if (x < 0 || x >= w || row < 0 || row >= h) continue;
-                const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
-                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                           with[i + 2] != without[i + 2];
-            }
-        }
-        return changed;
     }
 
     FoldingRackStage* rack = nullptr;

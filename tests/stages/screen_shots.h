@@ -9,6 +9,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -56,10 +57,21 @@ class ScreenShots : public Fixture {
         const engine::Rect box = node->getBoundingBox();
         const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.minX(), box.minY()});
         const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        return pixelsShownBy(std::array{node}, low, high);
+    }
+    // The same for several nodes hidden together, inside the screen box from low to high.
+    template <class Nodes>
+    int pixelsShownBy(const Nodes& nodes, engine::Vec2 low, engine::Vec2 high) {
         const std::vector<std::uint8_t> with = drawFrame();
-        node->setVisible(false);
+        for (engine::Node* node : nodes) node->setVisible(false);
         const std::vector<std::uint8_t> without = drawFrame();
-        node->setVisible(true);
+        for (engine::Node* node : nodes) node->setVisible(true);
+        return pixelsChanged(with, without, low, high);
+    }
+
+    // How many pixels inside the screen box from low to high differ between two frames.
+    int pixelsChanged(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                      engine::Vec2 low, engine::Vec2 high) const {
         int changed = 0;
         const int w = renderer->outputWidth(), h = renderer->outputHeight();
         for (int y = int(low.y); y < int(high.y); ++y) {
@@ -67,8 +79,7 @@ class ScreenShots : public Fixture {
                 const int row = h - 1 - y;
                 if (x < 0 || x >= w || row < 0 || row >= h) continue;
                 const std::size_t i = (std::size_t(row) * std::size_t(w) + std::size_t(x)) * 4;
-                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                           with[i + 2] != without[i + 2];
+                changed += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
             }
         }
         return changed;

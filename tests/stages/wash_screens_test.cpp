@@ -3,72 +3,24 @@
 // to meet on screen, they must. Set SUDSBURY_SCREENSHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
-#include "engine/render/SdlRenderer.h"
+#include "tests/stages/screen_shots.h"
 #include "tests/stages/wash_driver.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class WashScreensTest : public WashDriver<StageFixture> {
+class WashScreensTest : public ScreenShots<WashDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        renderer = engine::SdlRenderer::offscreen(960, 640, {960, 640});
-        ASSERT_NE(renderer, nullptr);
+        openRenderer();
         wash = start<WashScene>();
         advance(0.1f);
     }
+    void shoot(const std::string& name) { ScreenShots::shoot("wash-" + name); }
 
-    // Software drawing is slow, so only the frames looked at are drawn.
-    void drawFrame() {
-        auto& control = engine::SceneControl::instance();
-        control.setRenderer(renderer.get());
-        frames(1);
-        control.setRenderer(nullptr);
-    }
-
-    // Draws one frame, checks it is a picture rather than a blank, and keeps it on request.
-    void shoot(const std::string& name) {
-        drawFrame();
-        std::set<std::uint32_t> colours;
-        const std::vector<std::uint8_t> pixels = renderer->readPixels();
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 97) {
-            colours.insert(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
-                           pixels[i + 2]);
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        if (const char* dir = std::getenv("SUDSBURY_SCREENSHOTS")) {
-            EXPECT_TRUE(renderer->saveScreenshot(std::string(dir) + "/wash-" + name + ".png"));
-        }
-    }
-
-    // How many pixels of the box (design units) change when the garments are hidden.
-    int pixelsShownBy(const GarmentSprites& garments, engine::Rect box) {
-        drawFrame();
-        const std::vector<std::uint8_t> with = renderer->readPixels();
-        for (engine::Sprite* garment : garments) garment->setVisible(false);
-        drawFrame();
-        const std::vector<std::uint8_t> without = renderer->readPixels();
-        for (engine::Sprite* garment : garments) garment->setVisible(true);
-        int changed = 0;
-        const int w = renderer->outputWidth(), h = renderer->outputHeight();
-        for (int y = int(box.minY()); y < int(box.maxY()); ++y) {
-            for (int x = int(box.minX()); x < int(box.maxX()); ++x) {
-                const int row = h - 1 - y;
-                if (x < 0 || x >= w || row < 0 || row >= h) continue;
-                const std::size_t i = (std::size_t(row) * w + x) * 4;
-                changed += with[i] != without[i] || with[i + 1] != without[i + 1] ||
-                           with[i + 2] != without[i + 2];
-            }
-        }
-        return changed;
-    }
-
-    std::unique_ptr<engine::SdlRenderer> renderer;
     WashScene* wash = nullptr;
 };
 
@@ -100,7 +52,9 @@ TEST_F(WashScreensTest, EveryMomentOfTheWashShowsWhatThePlayNeeds) {
     closeDoor(m);
     advance(3);
     shoot("6-washing");
-    EXPECT_GT(pixelsShownBy(m.garments, m.drumOpening->getBoundingBox()), 100)
+    const engine::Rect door = m.drumOpening->getBoundingBox();
+    EXPECT_GT(pixelsShownBy(m.garments, {door.minX(), door.minY()}, {door.maxX(), door.maxY()}),
+              100)
         << "the garments must show through the door";
     advance(7.1f);
     openDoor(m);
