@@ -1,24 +1,13 @@
 // The van: its body and its tyres, whole or in the street stages' two steps.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Scene.h"
 #include "errands/Van.h"
-#include "tests/support/StageFixture.h"
+#include "tests/support/BareLayerTest.h"
 
 namespace {
 
-class VanTest : public StageFixture {
+class VanTest : public BareLayerTest {
   protected:
-    engine::Layer* layer() {
-        if (!layer_) {
-            engine::Scene* scene = engine::Scene::create();
-            layer_ = engine::Layer::create();
-            scene->addChild(layer_);
-            run(scene);
-        }
-        return layer_;
-    }
-
     static void expectTyres(const Van& van) {
         ASSERT_NE(van.frontTyre, nullptr);
         ASSERT_NE(van.backTyre, nullptr);
@@ -31,9 +20,6 @@ class VanTest : public StageFixture {
         EXPECT_EQ(van.frontTyre->getLocalZOrder(), 4);
         EXPECT_EQ(van.backTyre->getLocalZOrder(), 4);
     }
-
-  private:
-    engine::Layer* layer_ = nullptr;
 };
 
 TEST_F(VanTest, BuildsTheBodyWithBothTyres) {

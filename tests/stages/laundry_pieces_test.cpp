@@ -3,33 +3,16 @@
 
 #include <array>
 
-#include "engine/scene/Scene.h"
 #include "laundry/Basket.h"
 #include "laundry/ClothesPile.h"
 #include "laundry/DropTarget.h"
 #include "laundry/HintArrow.h"
 #include "laundry/NextButton.h"
-#include "tests/support/StageFixture.h"
+#include "tests/support/BareLayerTest.h"
 
 namespace {
 
-class LaundryPiecesTest : public StageFixture {
-  protected:
-    // A running scene with one bare layer to build on.
-    engine::Layer* layer() {
-        if (!layer_) {
-            engine::Scene* scene = engine::Scene::create();
-            layer_ = engine::Layer::create();
-            scene->addChild(layer_);
-            run(scene);
-            frames(1);
-        }
-        return layer_;
-    }
-
-  private:
-    engine::Layer* layer_ = nullptr;
-};
+class LaundryPiecesTest : public BareLayerTest {};
 
 TEST_F(LaundryPiecesTest, PileTiltByGarment) {
     const GarmentSprites pile =
