@@ -6,6 +6,7 @@
 #include "tests/stages/boxcollect_driver.h"
 #include "tests/stages/carwash_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -17,15 +18,10 @@ class BoxCollectRoadTest : public RoadSteps<CarWashDriver<BoxCollectDriver<Stage
 
     void SetUp() override {
         StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = 1;  // as the title scene leaves it
         interstitialClosed = false;  // the advertisement never closes
     }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
-    }
-    int savedSceneNum = 1;
+
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 1};  // as the title scene leaves it
 };
 
 TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoadingToTheWashingStage) {

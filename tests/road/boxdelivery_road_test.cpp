@@ -6,6 +6,7 @@
 #include "shell/MainScene.h"
 #include "tests/stages/boxdelivery_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -14,15 +15,10 @@ class BoxDeliveryRoadTest : public RoadSteps<BoxDeliveryDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = 4;  // as the box-packing stage leaves it
         interstitialClosed = false;  // the advertisement never closes
     }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
-    }
-    int savedSceneNum = 1;
+
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 4};  // as the box-packing stage leaves it
 };
 
 TEST_F(BoxDeliveryRoadTest, TheFourthChapterDeliversTheBoxesAndClosesTheRoadAtTheTitleScene) {

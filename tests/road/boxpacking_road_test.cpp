@@ -10,6 +10,7 @@
 #include "tests/stages/boxpacking_driver.h"
 #include "tests/stages/packing_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -22,13 +23,10 @@ class BoxPackingRoadTest
 
     void SetUp() override {
         StageFixture::SetUp();
-        LoadingScene::sceneNum = 3;  // as the ironing chapter left it
         interstitialClosed = false;  // the advertisement never closes
     }
-    void TearDown() override {
-        LoadingScene::sceneNum = 1;
-        StageFixture::TearDown();
-    }
+
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 3};  // as the ironing chapter left it
 };
 
 TEST_F(BoxPackingRoadTest, FromTheColouredRackThroughTheBoxesAndTheDeliveryToTheTitle) {

@@ -5,16 +5,15 @@
 #include "shell/LoadingScene.h"
 #include "shell/SelectionScene.h"
 #include "tests/stages/carwash_driver.h"
+#include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class CarWashRoadTest : public CarWashDriver<StageFixture> {
+class CarWashRoadTest : public RoadSteps<CarWashDriver<StageFixture>> {
   protected:
-    void TearDown() override {
-        SelectionScene::GirlSelected = 1;
-        StageFixture::TearDown();
-    }
+    ScopedValue<int> character{SelectionScene::GirlSelected};
 };
 
 TEST_F(CarWashRoadTest, TheChosenCharacterFadesIntoTheVanWashWhichPlaysThroughToItsNextButton) {
@@ -42,18 +41,7 @@ TEST_F(CarWashRoadTest, TheChosenCharacterFadesIntoTheVanWashWhichPlaysThroughTo
 
     playThrough(*wash);
     const int sceneNumBefore = LoadingScene::sceneNum;
-    ASSERT_TRUE(wash->nextButton->isVisible());
-    audio().clear();
-    press(wash->nextButton);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
-    frames(1);
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
-                 "BoxCollectingScene");
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "CarWashScene") << "the wipe takes 0.5 s";
-    advance(0.15f);
-    EXPECT_EQ(runningStageName(), "BoxCollectingScene");
+    pressNextInto(wash->nextButton, "CarWashScene", "BoxCollectingScene");
     EXPECT_EQ(LoadingScene::sceneNum, sceneNumBefore) << "no stage number on this hand-over";
 }
 

@@ -2,41 +2,22 @@
 // ironing stage, which is played through to its next button and hands over to the white rack.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "shell/LoadingScene.h"
 #include "tests/stages/iron_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 class IronRoadTest : public RoadSteps<IronDriver<StageFixture>> {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
-    }
-    int savedSceneNum = 1;
+    ScopedValue<int> chapter{LoadingScene::sceneNum};
 };
 
 TEST_F(IronRoadTest, LoadingSceneOpensTheIroningStageWhichPlaysThroughToTheWhiteRack) {
     // Written here rather than by playing the second chapter through the clothes lines.
-    LoadingScene::sceneNum = 3;
-    start<LoadingScene>();
-    advance(12.1f);
-    auto& control = engine::SceneControl::instance();
-    ASSERT_TRUE(control.isInTransition());
-    EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(), "IronScene");
-    advance(0.4f);
-    EXPECT_EQ(runningStageName(), "LoadingScene") << "the cross-fade takes 0.5 s";
-    advance(0.2f);
-    ASSERT_EQ(runningStageName(), "IronScene");
+    ASSERT_NO_FATAL_FAILURE(loadInto(3, "IronScene"));
     auto* iron = stage<IronScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 1u);
 

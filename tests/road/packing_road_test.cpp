@@ -8,20 +8,14 @@
 #include "shell/LoadingScene.h"
 #include "tests/stages/packing_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 class PackingRoadTest : public RoadSteps<PackingDriver<StageFixture>> {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        LoadingScene::sceneNum = 3;  // as the ironing chapter left it
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = 1;
-        StageFixture::TearDown();
-    }
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 3};  // as the ironing chapter left it
 };
 
 TEST_F(PackingRoadTest, FromTheIroningStageThroughBothFoldingRacksToTheBoxPacking) {

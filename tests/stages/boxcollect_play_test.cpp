@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxcollect_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -23,13 +24,7 @@ class BoxCollectTest : public BoxCollectDriver<StageFixture> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = 1;
         street = start<BoxCollectingScene>();
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
     }
 
     std::size_t fireworks() const {
@@ -46,8 +41,8 @@ class BoxCollectTest : public BoxCollectDriver<StageFixture> {
     }
     engine::Vec2 home(int k) const { return StreetStage::customers[k - 1].boxHome; }
 
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 1};
     BoxCollectingScene* street = nullptr;
-    int savedSceneNum = 1;
 };
 
 TEST_F(BoxCollectTest, TheVanDrivesInWithItsTyresTurningAndOpensItsDoorAtCustomerOne) {

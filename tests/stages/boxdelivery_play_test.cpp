@@ -13,6 +13,7 @@
 #include "shell/SelectionScene.h"
 #include "tests/stages/boxdelivery_driver.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -23,16 +24,8 @@ class BoxDeliveryTest : public BoxDeliveryDriver<StageFixture> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        savedCharacter = SelectionScene::GirlSelected;
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = 4;  // as the box-packing stage leaves it
         delivery = start<BoxDeliveryScene>();
         ASSERT_NE(delivery, nullptr);
-    }
-    void TearDown() override {
-        SelectionScene::GirlSelected = savedCharacter;
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
     }
 
     int fireworks() const {
@@ -46,9 +39,9 @@ class BoxDeliveryTest : public BoxDeliveryDriver<StageFixture> {
     // Up to time t, seconds from set-up (whole frames).
     void advanceTo(float t) { advance(t - float(engine::SceneControl::instance().elapsedTime())); }
 
+    ScopedValue<int> character{SelectionScene::GirlSelected};
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 4};  // as the box-packing stage leaves it
     BoxDeliveryScene* delivery = nullptr;
-    int savedCharacter = 1;
-    int savedSceneNum = 1;
 };
 
 TEST_F(BoxDeliveryTest, TheVanSetsOutWithNothingHandedOverYet) {

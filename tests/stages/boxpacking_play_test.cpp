@@ -9,6 +9,7 @@
 
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxpacking_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -80,13 +81,8 @@ class BoxPackingPlayTest : public BoxPackingDriver<StageFixture> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
         packing = start<BoxPackingScene>();
         ASSERT_NE(packing, nullptr);
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
     }
 
     engine::Sprite* hanger(int i) const { return packing->belt.hangers[i]; }
@@ -110,8 +106,8 @@ class BoxPackingPlayTest : public BoxPackingDriver<StageFixture> {
         EXPECT_TRUE(samePoint(packing->hintArrow->getPosition(), at));
     }
 
+    ScopedValue<int> chapter{LoadingScene::sceneNum};
     BoxPackingScene* packing = nullptr;
-    int savedSceneNum = 1;
 };
 
 TEST_F(BoxPackingPlayTest, SetUpHangsEveryGarmentOnItsHangerOffScreenAndSendsTheFirstIn) {

@@ -9,6 +9,7 @@
 #include "shell/LoadingScene.h"
 #include "tests/stages/clothesline_driver.h"
 #include "tests/stages/drier_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_P(ClothesLineRulesTest, TheNextButtonShowsAndWorksOnlyAtTheEnd) {
 }
 
 TEST_P(ClothesLineRulesTest, TheNextButtonStopsTheSoundsAndHandsOver) {
-    LoadingScene::sceneNum = 2;
+    const ScopedValue<int> chapter{LoadingScene::sceneNum, 2};
     playThrough(line);
     audio().clear();
     press(line->nextButton);
@@ -160,7 +161,6 @@ TEST_P(ClothesLineRulesTest, TheNextButtonStopsTheSoundsAndHandsOver) {
     EXPECT_STREQ(control.getIncomingScene()->getChildren().front()->className(),
                  white ? "ClothesDryScene" : "LoadingScene");
     EXPECT_EQ(LoadingScene::sceneNum, white ? 2 : 3);
-    LoadingScene::sceneNum = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLines, ClothesLineRulesTest, bothLines, lineName);

@@ -10,20 +10,14 @@
 #include "shell/SelectionScene.h"
 #include "tests/stages/clothesline_driver.h"
 #include "tests/stages/drier_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 class ClothesLineSetupTest : public ClothesLineStageTest {
   protected:
-    void SetUp() override {
-        SelectionScene::GirlSelected = 1;
-        ClothesLineStageTest::SetUp();
-    }
-    void TearDown() override {
-        SelectionScene::GirlSelected = 1;
-        ClothesLineStageTest::TearDown();
-    }
+    ScopedValue<int> character{SelectionScene::GirlSelected, 1};
 };
 
 TEST_P(ClothesLineSetupTest, EachPartStandsOnItsParentAtItsPlace) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/Companion.h"
 #include "shell/SelectionScene.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -84,10 +85,8 @@ TEST_F(CompanionTest, TitleFaceLeavesTheLipsToTheTitleScene) {
 }
 
 TEST_F(CompanionTest, ChosenCharacterWearsTheFirstCharactersFace) {
-    const int saved = SelectionScene::GirlSelected;
-    SelectionScene::GirlSelected = 2;
+    const ScopedValue<int> chosen{SelectionScene::GirlSelected, 2};
     const Companion c = buildRunning(Companion::chosen({98.028625f, 217.99997f}));
-    SelectionScene::GirlSelected = saved;
 
     EXPECT_EQ(c.body->getPicturePath(), "selection scene/character 2/character.png");
     EXPECT_EQ(c.eyeBall->getPicturePath(), "selection scene/character 1/eye-ball1.png");

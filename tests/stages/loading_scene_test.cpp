@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "shell/LoadingScene.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -15,16 +16,6 @@ constexpr int noChapter = 0;
 
 class LoadingSceneTest : public StageFixture {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = noChapter;
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
-    }
-
     // The router has run once the tick is gone.
     static bool routed(const LoadingScene* loading) { return !loading->isScheduled("changeTime"); }
 
@@ -38,7 +29,7 @@ class LoadingSceneTest : public StageFixture {
         return n;
     }
 
-    int savedSceneNum = 1;
+    ScopedValue<int> chapter{LoadingScene::sceneNum, noChapter};
 };
 
 TEST_F(LoadingSceneTest, SetUpAsksForAnInterstitialAndNoBanner) {
@@ -214,10 +205,6 @@ TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
         frames(1);
         loading->goToNextScene();
         frames(1);
-        if (logCount(std::string("'") + c.stage + "' is not on the road yet; staying")) {
-            EXPECT_EQ(runningStageName(), "LoadingScene");
-            continue;  // wired by the issue that builds that stage
-        }
         const bool fading = c.transition != engine::TransitionKind::None;
         EXPECT_EQ(control.isInTransition(), fading);
         engine::Scene* next = fading ? control.getIncomingScene() : control.getRunningScene();

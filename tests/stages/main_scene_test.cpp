@@ -8,6 +8,7 @@
 #include "laundry/Garment.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -18,15 +19,9 @@ class MainSceneTest : public StageFixture {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        savedSceneNum = LoadingScene::sceneNum;
-        LoadingScene::sceneNum = 3;  // left over from an earlier pass through the story
         title = start<MainScene>();
         ASSERT_NE(title, nullptr);
         frames(1);
-    }
-    void TearDown() override {
-        LoadingScene::sceneNum = savedSceneNum;
-        StageFixture::TearDown();
     }
 
     // A point of the play button (in the door's space) where the player sees it now.
@@ -59,7 +54,8 @@ class MainSceneTest : public StageFixture {
     }
 
     MainScene* title = nullptr;
-    int savedSceneNum = 1;
+    // Left over from an earlier pass through the story.
+    ScopedValue<int> chapter{LoadingScene::sceneNum, 3};
 };
 
 TEST_F(MainSceneTest, StartsTheTitleMusicAndAsksForTheBanner) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/SelectionScene.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -10,14 +11,6 @@ constexpr const char* popSound = "Sounds/bubble_pop-01.mp3";
 
 class SelectionSceneTest : public StageFixture {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        savedChoice = SelectionScene::GirlSelected;
-    }
-    void TearDown() override {
-        SelectionScene::GirlSelected = savedChoice;
-        StageFixture::TearDown();
-    }
     SelectionScene* open() {
         choice = start<SelectionScene>();
         frames(1);
@@ -31,8 +24,8 @@ class SelectionSceneTest : public StageFixture {
     engine::Vec2 right() const { return centreOf(choice->rightCharacter.body); }
     std::size_t pops() const { return audio().countEffect(popSound); }
 
+    ScopedValue<int> character{SelectionScene::GirlSelected};
     SelectionScene* choice = nullptr;
-    int savedChoice = 1;
 };
 
 TEST_F(SelectionSceneTest, OpensWithTheBannerAndLeavesTheMusicAlone) {

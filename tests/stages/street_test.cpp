@@ -7,21 +7,14 @@
 
 #include "shell/SelectionScene.h"
 #include "tests/stages/boxcollect_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 class StreetTest : public BoxCollectDriver<StageFixture> {
   protected:
-    void SetUp() override {
-        StageFixture::SetUp();
-        savedCharacter = SelectionScene::GirlSelected;
-    }
-    void TearDown() override {
-        SelectionScene::GirlSelected = savedCharacter;
-        StageFixture::TearDown();
-    }
-    int savedCharacter = 1;
+    ScopedValue<int> character{SelectionScene::GirlSelected};
 };
 
 struct DriverCase {

@@ -6,16 +6,14 @@
 
 #include "shell/SelectionScene.h"
 #include "tests/stages/wash_driver.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 class WashSetupTest : public WashDriver<StageFixture> {
   protected:
-    void TearDown() override {
-        SelectionScene::GirlSelected = 1;
-        StageFixture::TearDown();
-    }
+    ScopedValue<int> character{SelectionScene::GirlSelected};
 };
 
 TEST_F(WashSetupTest, EachMachineStartsWithOnlyItsTapToPress) {
