@@ -94,10 +94,6 @@ engine::Vec2 BoxPackingScene::arrowRest() const {
     return {visibleSize.width / 2, visibleSize.height / 2 - 100};
 }
 
-void BoxPackingScene::update(float) {
-    belt.scrollStep();
-}
-
 void BoxPackingScene::onFirstHangerArrived() {
     hangerLocked[0] = false;
     belt.stopScrolling();

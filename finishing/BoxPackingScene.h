@@ -5,10 +5,9 @@
 #include <array>
 
 #include "engine/scene/Menu.h"
-#include "finishing/ConveyorBelt.h"
-#include "shell/StageLayer.h"
+#include "finishing/BeltStage.h"
 
-class BoxPackingScene : public StageLayer {
+class BoxPackingScene : public BeltStage {
   public:
     SUDSBURY_STAGE(BoxPackingScene)
 
@@ -41,13 +40,6 @@ class BoxPackingScene : public StageLayer {
     // Where hanger i settles: the k-th garment a box receives lies 10 k below its first.
     static engine::Vec2 inBoxPoint(int i);
 
-    // The belt's operations, under the stage's own names.
-    void RunParalaxing() { belt.RunParalaxing(this); }
-    void startBar() { belt.startBar(); }
-    void stopBelt() { belt.stopBelt(); }
-    // The belt's scroll step; the frame time is not used.
-    void update(float dt) override;
-
     // The end of hanger k's ride-in (k = 1..23, 0-based): hanger k may be taken.
     void onHangerArrived(int k);
     // The next button, the stage's only item.
@@ -58,7 +50,6 @@ class BoxPackingScene : public StageLayer {
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     engine::Sprite* background = nullptr;
-    ConveyorBelt belt;
     // Garment i hangs on hanger i from the start: 0..11 the colour set, 12..23 the white set.
     std::array<engine::Sprite*, hangerCount> garments{};
     engine::Sprite* hintArrow = nullptr;

@@ -3,7 +3,7 @@
 //
 // A stage owns one belt as a plain member and builds it in its set-up, putting its own items
 // between the belt's steps where its layout needs them. The scrolling is the stage's own
-// per-frame update, which the belt switches on and off:
+// per-frame update, which the belt switches on and off (BeltStage gives a stage both):
 //
 //   class PackingScene : public StageLayer {
 //       void update(float) override { belt.scrollStep(); }   // the frame time is not used

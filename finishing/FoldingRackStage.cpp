@@ -66,10 +66,6 @@ void FoldingRackStage::buildGarments() {
     }
 }
 
-void FoldingRackStage::update(float) {
-    belt.scrollStep();
-}
-
 void FoldingRackStage::onFirstHangerArrived() {
     belt.stopScrolling();
     hintArrow->setVisible(true);

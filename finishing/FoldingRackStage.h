@@ -11,12 +11,11 @@
 #include <array>
 
 #include "engine/scene/Menu.h"
-#include "finishing/ConveyorBelt.h"
+#include "finishing/BeltStage.h"
 #include "laundry/Garment.h"
 #include "shell/Road.h"
-#include "shell/StageLayer.h"
 
-class FoldingRackStage : public StageLayer {
+class FoldingRackStage : public BeltStage {
   public:
     using Flags = std::array<bool, Garment::count>;
 
@@ -29,13 +28,6 @@ class FoldingRackStage : public StageLayer {
     // Three rows of four from the bottom, right to left in each row.
     static const std::array<engine::Vec2, Garment::count> rackSpots;
 
-    // The belt's operations, under the stages' own names.
-    void RunParalaxing() { belt.RunParalaxing(this); }
-    void startBar() { belt.startBar(); }
-    void stopBelt() { belt.stopBelt(); }
-    // The belt's scroll step; the frame time is not used.
-    void update(float dt) override;
-
     // The end of hanger k's ride-in (k = 1..11, 0-based): garment k may be taken.
     void onHangerArrived(int k);
     // The next button, the stage's only item.
@@ -46,7 +38,6 @@ class FoldingRackStage : public StageLayer {
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     engine::Sprite* background = nullptr;
-    ConveyorBelt belt;
     std::array<engine::Sprite*, Garment::count> garments{};
     engine::Sprite* hintArrow = nullptr;
     Flags garmentPicked{};
