@@ -1,6 +1,8 @@
 // Following the road: the stage number, the next stage's scene and the replacement.
 #include "shell/Road.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/control/SceneControl.h"
@@ -39,10 +41,12 @@ void replaceWith(Stage stage, engine::Transition transition) {
 }  // namespace
 
 const char* stageName(Stage stage) {
-    return names[static_cast<int>(stage)];
+    const auto i = static_cast<std::size_t>(stage);
+    return i < std::size(names) ? names[i] : "?";
 }
 
-// The one place a stage is wired onto the road: add its case when it is built.
+// The one place a stage is wired onto the road. Every stage has its case, so the compiler names
+// a new one left out; past the switch is only a value outside the list.
 engine::Scene* createScene(Stage stage) {
     switch (stage) {
         case Stage::MainScene:
@@ -73,11 +77,11 @@ engine::Scene* createScene(Stage stage) {
             return BoxPackingScene::createScene();
         case Stage::BoxDeliveryScene:
             return BoxDeliveryScene::createScene();
-        default:
-            engine::log(engine::LogPriority::Warn, "road",
-                        std::string("'") + stageName(stage) + "' is not on the road yet; staying");
-            return nullptr;
     }
+    engine::log(
+        engine::LogPriority::Warn, "road",
+        "stage " + std::to_string(static_cast<int>(stage)) + " is not on the road; staying");
+    return nullptr;
 }
 
 void handOver(Stage from) {

@@ -79,8 +79,9 @@ inline constexpr Chapter chapters[] = {
     {4, Stage::BoxDeliveryScene, engine::Transition::crossFade(transitionSeconds)},
 };
 
+// The stage's class name; "?" for a value that names no stage.
 const char* stageName(Stage stage);
-// A new scene of the stage; null (and one log line) for a stage not on the road yet.
+// A new scene of the stage; null (and one log line) for a value that names no stage.
 engine::Scene* createScene(Stage stage);
 // Leaves the running stage `from` along its hand-over.
 void handOver(Stage from);

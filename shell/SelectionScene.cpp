@@ -85,7 +85,7 @@ void SelectionScene::choose(int character) {
     characterChosen = true;
     GirlSelected = character;
     engine::Audio::instance().playEffect("Sounds/bubble_pop-01.mp3", false, 1.0f, 0.0f, 1.0f);
-    road::handOver(Stage::SelectionScene);  // the van wash, once it is on the road
+    road::handOver(Stage::SelectionScene);  // on to the van wash
 }
 
 void SelectionScene::onTouchMoved(engine::Touch*, engine::Event*) {}

@@ -1,8 +1,12 @@
 // The road's opening played as a child would, by touches at design coordinates: from the launch
-// through the title scene and the first loading to the chosen character.
+// through the title scene and the first loading to the chosen character; and the road's list of
+// stages, each making a scene of its own.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/LoadingScene.h"
+#include "shell/Road.h"
 #include "shell/SelectionScene.h"
 #include "tests/road/launch_driver.h"
 #include "tests/support/StageFixture.h"
@@ -44,6 +48,27 @@ TEST_F(RoadTest, FromTheLaunchToTheChosenCharacter) {
     tap(669, 276);
     EXPECT_EQ(SelectionScene::GirlSelected, 2);
     EXPECT_EQ(pops(), 2u);
+}
+
+class RoadListTest : public StageFixture {};
+
+TEST_F(RoadListTest, EveryStageMakesASceneOfItsOwnClassAndNoOtherValueMakesOne) {
+    for (int i = 0; i <= static_cast<int>(Stage::BoxDeliveryScene); ++i) {
+        const auto stage = static_cast<Stage>(i);
+        SCOPED_TRACE(road::stageName(stage));
+        engine::Scene* scene = road::createScene(stage);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_GT(scene->getChildrenCount(), 0u);
+        EXPECT_STREQ(scene->getChildren().front()->className(), road::stageName(stage));
+    }
+    for (int outside : {-1, static_cast<int>(Stage::BoxDeliveryScene) + 1}) {
+        SCOPED_TRACE(outside);
+        const auto stage = static_cast<Stage>(outside);
+        EXPECT_STREQ(road::stageName(stage), "?");
+        EXPECT_EQ(road::createScene(stage), nullptr);
+        EXPECT_EQ(logCount("stage " + std::to_string(outside) + " is not on the road; staying"),
+                  1u);
+    }
 }
 
 }  // namespace
