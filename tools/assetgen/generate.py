@@ -165,6 +165,10 @@ def main():
         parts.append(("font", tmp, make_font(tmp)))
         # without the other share's module its committed files are left alone
         owner = merge(parts, out, keep_unowned=missing)
+    # The game's host recognises an asset folder by this empty marker.
+    marker = os.path.join(out, ".sudsbury-assets")
+    if not os.path.exists(marker):
+        open(marker, "w").close()
 
     shipped = files_under(out)
     with open(args.manifest, "w", encoding="utf-8") as f:
