@@ -228,13 +228,20 @@ void Host::playWindowed() {
     const auto start = clock::now();
     auto last = start, next = start;
     long frames = 0;
+    double scriptClock = control().elapsedTime();
     while (!quit) {
         pollEvents();
         if (quit) break;
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (player) player->advance(frames == 0 ? 0.0f : dt);
+        // The script runs on the game's clock: the time the frames so far ran, stalls clamped
+        // as the game clamps them, so a wait never ends before the game has lived through it.
+        if (player) {
+            const double gameClock = control().elapsedTime();
+            player->advance(float(gameClock - scriptClock));
+            scriptClock = gameClock;
+        }
         control().mainLoop(dt);
         ++frames;
         if (limitReached(frames, std::chrono::duration<double>(clock::now() - start).count()))

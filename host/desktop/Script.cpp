@@ -2,6 +2,7 @@
 #include "host/desktop/Script.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -19,20 +20,26 @@ std::string trim(const std::string& s) {
 
 struct LineReader {
     std::istringstream in;
-    bool number(float& out) {
+    bool number(double& out) {
         std::string word;
         if (!(in >> word)) return false;
         std::size_t used = 0;
         try {
-            out = std::stof(word, &used);
+            out = std::stod(word, &used);
         } catch (...) {
             return false;
         }
-        return used == word.size() && std::isfinite(out);
+        return used == word.size() && std::abs(out) <= std::numeric_limits<float>::max();
+    }
+    bool number(float& out) {
+        double d = 0;
+        if (!number(d)) return false;
+        out = float(d);
+        return true;
     }
     bool point(engine::Vec2& p) { return number(p.x) && number(p.y); }
     bool optionalId(std::intptr_t& id) {
-        float v = 0;
+        double v = 0;
         if (!(in >> std::ws) || in.eof()) return true;
         if (!number(v) || v < 0 || v > 1000 || v != std::floor(v)) return false;
         id = std::intptr_t(v);
@@ -119,7 +126,9 @@ bool ScriptPlayer::continueActivity(float dt) {
             return true;
         case Activity::Wait:
             elapsed += dt;
-            if (current.seconds - elapsed > 1e-4f) return false;
+            // Only the rounding of a written time is forgiven: ending a wait a little early lets
+            // a touch arrive a frame before what it waits for.
+            if (current.seconds - elapsed > 1e-6) return false;
             break;
         case Activity::TapUp:
             target.touch(TouchPhase::Ended, current.touchId, current.from);
@@ -127,7 +136,7 @@ bool ScriptPlayer::continueActivity(float dt) {
         case Activity::Drag:
             elapsed += dt;
             if (elapsed < current.seconds) {
-                float t = elapsed / current.seconds;
+                float t = float(elapsed / current.seconds);
                 target.touch(TouchPhase::Moved, current.touchId,
                              current.from + (current.to - current.from) * t);
                 return false;

@@ -12,7 +12,7 @@ namespace desktop {
 struct ScriptCommand {
     enum class Kind { Wait, Down, Move, Up, Tap, Drag, KeyBack, Screenshot, Dump } kind;
     engine::Vec2 from, to;  // design coordinates, origin bottom left
-    float seconds = 0;
+    double seconds = 0;
     std::intptr_t touchId = 0;
     std::string file;
     int line = 0;
@@ -41,8 +41,8 @@ class ScriptPlayer {
     ScriptPlayer(std::vector<ScriptCommand> commands, ScriptTarget& target)
         : commands(std::move(commands)), target(target) {}
 
-    // Called before every frame with the time since the last call: finishes what is under way
-    // and runs commands until one needs time to pass.
+    // Called before every frame with the game time since the last call: finishes what is under
+    // way and runs commands until one needs time to pass.
     void advance(float dt);
     bool finished() const { return next == commands.size() && activity == Activity::None; }
 
@@ -56,7 +56,7 @@ class ScriptPlayer {
     std::size_t next = 0;
     Activity activity = Activity::None;
     ScriptCommand current{};
-    float elapsed = 0;
+    double elapsed = 0;  // summed in double so long waits end on the frame they should
 };
 
 }  // namespace desktop

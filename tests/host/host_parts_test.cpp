@@ -63,7 +63,7 @@ TEST(ScriptReading, BadLinesAreReportedWithTheirNumber) {
         {"wait 1s", "wait SECONDS"},     {"drag 1 2 3 4", "drag X1 Y1"},
         {"key home", "key back"},        {"screenshot", "screenshot FILE"},
         {"down 1 2 -1", "down X Y"},     {"move 1 2 1.5", "move X Y"},
-        {"tap nan 2", "tap X Y"},
+        {"tap nan 2", "tap X Y"},        {"tap 1e39 2", "tap X Y"},
     };
     for (auto [line, expected] : cases) {
         Script s = parseScript("wait 0\n# fine so far\n" + std::string(line) + "\ntap 1 1\n");
@@ -93,11 +93,16 @@ struct Recorder : ScriptTarget {
     void dump(const std::string& f) override { calls.push_back({"dump " + f, {}, 0, {}, frame}); }
 
     void play(const std::string& text, int frames) {
+        playFrames(text, frames, [](int) { return 1.0f / 60; });
+    }
+    // dt(frame) is the game time of each frame after the first.
+    template <class Dt>
+    void playFrames(const std::string& text, int frames, Dt dt) {
         Script s = parseScript(text);
         ASSERT_TRUE(s.ok()) << s.error;
         ScriptPlayer player(s.commands, *this);
         for (frame = 0; frame < frames && !player.finished(); ++frame)
-            player.advance(frame == 0 ? 0 : 1.0f / 60);
+            player.advance(frame == 0 ? 0 : dt(frame));
     }
 };
 
@@ -115,6 +120,26 @@ TEST(ScriptPlaying, WaitsCountFramesAndTapsLastOneFrame) {
     EXPECT_EQ(r.calls[3].what, "back");
     EXPECT_EQ(r.calls[4].what, "shot b");
     EXPECT_EQ(r.calls[4].frame, 31) << "commands that take no time run in the same frame";
+}
+
+// A touch that comes a frame before the time it waits for can miss what it waits for.
+TEST(ScriptPlaying, WaitsEndOnTheFirstFrameThatReachesTheirTime) {
+    const struct {
+        const char* script;
+        float dt;
+        int frame;
+    } cases[] = {
+        {"wait 0.05\ntap 1 1\n", 0.01665f, 4},           // three frames fall 50 us short
+        {"wait 0.05\ntap 1 1\n", 0.0167f, 3},            // three frames are enough
+        {"wait 29.566667\ntap 1 1\n", 1.0f / 60, 1774},  // as the test recorder writes it
+        {"wait 0.1\nwait 0.1\ntap 1 1\n", 1.0f / 60, 12},
+    };
+    for (const auto& c : cases) {
+        Recorder r;
+        r.playFrames(c.script, 4000, [&](int) { return c.dt; });
+        ASSERT_FALSE(r.calls.empty()) << c.script;
+        EXPECT_EQ(r.calls.front().frame, c.frame) << c.script << " at frames of " << c.dt << " s";
+    }
 }
 
 TEST(ScriptPlaying, DragsMoveEveryFrameAndEndWhereAsked) {
