@@ -9,6 +9,7 @@
 #include "engine/core/AssetPath.h"
 #include "engine/input/Touch.h"
 #include "engine/media/TextureCache.h"
+#include "tests/support/ScriptRecorder.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ constexpr const char* appMethods[][2] = {
 
 }  // namespace
 
+StageFixture::StageFixture() = default;
+StageFixture::~StageFixture() = default;
+
 void StageFixture::SetUp() {
+    recorder = ScriptRecorder::fromEnvironment();
     previousSink = engine::setLogSink(
         [this](engine::LogPriority priority, std::string_view tag, std::string_view text) {
             logLines_.push_back({priority, std::string(tag), std::string(text)});
@@ -35,6 +40,7 @@ void StageFixture::SetUp() {
 }
 
 void StageFixture::TearDown() {
+    if (recorder) recorder->finish();
     engine::SceneControl::instance().end();
     EXPECT_EQ(leakedJavaRefs(), 0u) << "a Java call kept a local reference";
     engine::JavaBridge::instance().unregisterAll();
@@ -110,6 +116,7 @@ std::size_t StageFixture::logCount(const std::string& text) const {
 }
 
 void StageFixture::run(engine::Scene* scene) {
+    if (recorder) recorder->comment("# the test ran a scene itself: a replay starts at the title");
     engine::SceneControl::instance().runWithScene(scene);
 }
 
@@ -134,9 +141,11 @@ void StageFixture::frames(int count) {
 
 void StageFixture::step(float dt) {
     engine::SceneControl::instance().mainLoop(dt);
+    if (recorder) recorder->frame(dt, runningStageName());
 }
 
 void StageFixture::dispatch(engine::TouchPhase phase, engine::Vec2 designPoint, std::intptr_t id) {
+    if (recorder) recorder->touch(phase, designPoint, id);
     auto& control = engine::SceneControl::instance();
     control.getEventDispatcher().dispatchTouch(phase, id, control.convertToUI(designPoint));
 }
@@ -176,6 +185,7 @@ void StageFixture::press(const engine::ImageMenuItem* item) {
 }
 
 void StageFixture::releaseKey(engine::KeyCode key) {
+    if (recorder) recorder->key(key);
     auto& dispatcher = engine::SceneControl::instance().getEventDispatcher();
     dispatcher.dispatchKey(key, true);
     dispatcher.dispatchKey(key, false);

@@ -11,11 +11,14 @@
 //       EXPECT_EQ(javaCalls("showAddBanner"), 1u);
 //   }
 //
-// Points are design coordinates (GL: origin bottom left), as the stages use them.
+// Points are design coordinates (GL: origin bottom left), as the stages use them. With
+// SUDSBURY_RECORD_SCRIPT set, every touch and frame is also written as a desktop-host script
+// (see ScriptRecorder.h); record one test at a time.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 
+class ScriptRecorder;
+
 class StageFixture : public ::testing::Test {
   public:
     static constexpr float frame = 1.0f / 60;
@@ -41,6 +46,9 @@ class StageFixture : public ::testing::Test {
         engine::LogPriority priority;
         std::string tag, text;
     };
+
+    StageFixture();
+    ~StageFixture() override;
 
   protected:
     void SetUp() override;
@@ -117,4 +125,5 @@ class StageFixture : public ::testing::Test {
     bool appActivityMissing = false;
     std::size_t javaRefsAtStart = 0;
     engine::LogSink previousSink;
+    std::unique_ptr<ScriptRecorder> recorder;
 };
