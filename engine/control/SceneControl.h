@@ -35,6 +35,10 @@ public:
     // The scene being brought in by a transition, or null.
     Scene* getIncomingScene() const { return incoming.get(); }
     bool isInTransition() const { return transitionActive; }
+    // The transition that runs now (kind None when there is none).
+    Transition currentTransition() const {
+        return transitionActive ? activeTransition : Transition::none();
+    }
     float transitionProgress() const;
 
     // Stops timers and actions of everything; input still arrives.
