@@ -1,6 +1,9 @@
 // One seedable generator for the whole run, so a seed replays a run exactly.
 #include "engine/core/Random.h"
 
+#include <sys/random.h>
+
+#include <chrono>
 #include <random>
 #include <utility>
 
@@ -20,6 +23,15 @@ int randomInt(int low, int high) {
 
 void seedRandom(std::uint32_t seed) {
     generator().seed(seed);
+}
+
+std::uint32_t freshSeed() {
+    std::uint32_t seed = 0;
+    if (getrandom(&seed, sizeof seed, 0) == sizeof seed) return seed;
+    // No system source (a very old kernel, a sandbox): the clock still differs between runs.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    return std::uint32_t(now ^ (now >> 32));
 }
 
 }  // namespace engine

@@ -126,6 +126,20 @@ TEST_F(CoreTest, RandomIntegersCoverTheInclusiveRangeAndReplayFromASeed) {
     EXPECT_TRUE(swapped >= 1 && swapped <= 9);
 }
 
+// Twenty draws of 1..6 from two fresh seeds agree by chance once in 6^20.
+TEST_F(CoreTest, FreshSeedsGiveDifferentRunsAndAGivenSeedRepeats) {
+    auto draws = [](std::uint32_t seed) {
+        seedRandom(seed);
+        std::vector<int> v;
+        for (int i = 0; i < 20; ++i) v.push_back(randomInt(1, 6));
+        return v;
+    };
+    const std::uint32_t a = freshSeed(), b = freshSeed();
+    EXPECT_NE(a, b);
+    EXPECT_NE(draws(a), draws(b));
+    EXPECT_EQ(draws(a), draws(a));
+}
+
 TEST_F(CoreTest, TransformsComposeAndInvert) {
     AffineTransform rotate{0, -1, 1, 0, 0, 0};  // 90 degrees clockwise
     AffineTransform move = AffineTransform::translation(10, 20);
