@@ -52,7 +52,14 @@ void GLView::handleTouch(TouchPhase phase, std::intptr_t id, Vec2 framePixel) {
 }
 
 void GLView::handleKeyReleased(KeyCode key) {
-    SceneControl::instance().getEventDispatcher().dispatchKey(key, false);
+    SceneControl& control = SceneControl::instance();
+    // All input waits out a scene change; the back key is the one a player may miss.
+    if (key == KeyCode::Back && control.isInTransition()) {
+        log("input: back key during a scene change, dropped: input returns when the new scene "
+            "is in");
+        return;
+    }
+    control.getEventDispatcher().dispatchKey(key, false);
 }
 
 }  // namespace engine

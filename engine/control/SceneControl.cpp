@@ -150,14 +150,18 @@ void SceneControl::mainLoop(float dt) {
     }
     if (renderer) {
         renderer->beginFrame();
-        if (transitionActive)
-            renderer->drawTransition(activeTransition.kind, transitionProgress(), running.get(),
-                                     incoming.get());
-        else if (running)
-            renderer->drawScene(*running);
+        drawScenes(*renderer);
         renderer->endFrame();
     }
     AutoreleasePool::instance().drain();
+}
+
+void SceneControl::drawScenes(Renderer& r) {
+    if (transitionActive)
+        r.drawTransition(activeTransition.kind, transitionProgress(), running.get(),
+                         incoming.get());
+    else if (running)
+        r.drawScene(*running);
 }
 
 // Starts the pending replacement: at once, or by bringing the new scene in under a transition.

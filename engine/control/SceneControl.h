@@ -16,7 +16,7 @@ class Scheduler;
 enum class Projection { TwoD, ThreeD };
 
 class SceneControl {
-public:
+  public:
     static SceneControl& instance();
 
     void setOpenGLView(GLView* view);  // holds a reference
@@ -58,6 +58,10 @@ public:
     // (when a renderer is set), autorelease pool drained. A dt above 0.25 s counts as one
     // frame interval.
     void mainLoop(float dt);
+    // Draws the scene, or both under a transition, as they are now, between the renderer's
+    // beginFrame and endFrame; steps nothing, so a picture can be taken at any moment.
+    void drawScenes(Renderer& r);
+    // Without a renderer frames run the same and draw nothing: nothing may depend on drawing.
     void setRenderer(Renderer* r) { renderer = r; }  // not owned
     Renderer* getRenderer() const { return renderer; }
     unsigned long frameCount() const { return frames; }
@@ -71,7 +75,7 @@ public:
     // the control is then as new (tests call it between cases).
     void end();
 
-private:
+  private:
     SceneControl();
     void stepTransition(float dt);
     void finishReplacement();

@@ -187,10 +187,6 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
-    if (!pendingScreenshot.empty()) {
-        saveScreenshot(pendingScreenshot);
-        pendingScreenshot.clear();
-    }
     if (!surface) SDL_RenderPresent(renderer);
 }
 

@@ -29,7 +29,7 @@ class SdlRenderer : public Renderer {
     void beginFrame() override;
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices, BlendFunc blend) override;
-    // Presents the window (after saving a requested screenshot).
+    // Presents the window. A picture of the window is read between beginFrame and this.
     void endFrame() override;
     void drawTransition(TransitionKind kind, float progress, Scene* outgoing,
                         Scene* incoming) override;
@@ -45,8 +45,6 @@ class SdlRenderer : public Renderer {
     Color4B pixelAt(int x, int y) const;
     std::vector<std::uint8_t> readPixels() const;  // RGBA rows top to bottom
     bool saveScreenshot(const std::string& path) const;
-    // Saved at the end of the next frame, before the window shows it.
-    void requestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
     bool isSoftware() const { return software; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
     // How many textures this renderer holds copies of.
@@ -76,7 +74,6 @@ class SdlRenderer : public Renderer {
     SDL_Texture* targets[2] = {nullptr, nullptr};
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
-    std::string pendingScreenshot;
 };
 
 }  // namespace engine

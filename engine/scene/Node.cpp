@@ -217,13 +217,13 @@ const std::vector<Node*>& Node::getChildren() const {
 }
 
 Node* Node::getChildByTag(int t) const {
-    for (Node* c : children)
+    for (Node* c : getChildren())
         if (c->tag == t) return c;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& n) const {
-    for (Node* c : children)
+    for (Node* c : getChildren())
         if (c->name == n) return c;
     return nullptr;
 }
@@ -336,19 +336,19 @@ void Node::update(float) {}
 void Node::onEnter() {
     running = true;
     resume();
-    for (const RefPtr<Node>& child : snapshot(children))
+    for (const RefPtr<Node>& child : snapshot(getChildren()))
         if (child->parent == this && !child->running) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (const RefPtr<Node>& child : snapshot(children))
+    for (const RefPtr<Node>& child : snapshot(getChildren()))
         if (child->parent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExit() {
     pause();
     running = false;
-    for (const RefPtr<Node>& child : snapshot(children))
+    for (const RefPtr<Node>& child : snapshot(getChildren()))
         if (child->parent == this && child->running) child->onExit();
 }
 
@@ -356,7 +356,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     dispatcher().removeEventListenersForTarget(this);
-    for (const RefPtr<Node>& child : snapshot(children)) child->cleanup();
+    for (const RefPtr<Node>& child : snapshot(getChildren())) child->cleanup();
 }
 
 void Node::pause() {

@@ -3,13 +3,18 @@
 #include "host/desktop/Host.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/control/Application.h"
 #include "engine/control/GLView.h"
@@ -33,6 +38,55 @@ namespace desktop {
 namespace {
 
 constexpr double kHeadlessStep = 1.0 / 60;
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// Ctrl-C and SIGTERM end the run between two frames; SDL's own handlers would only queue a
+// quit event, which a headless run never reads.
+class StopSignals {
+  public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInterrupt);
+        sigaction(SIGTERM, &action, &oldTerminate);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInterrupt, nullptr);
+        sigaction(SIGTERM, &oldTerminate, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    struct sigaction oldInterrupt {
+    }, oldTerminate{};
+};
+
+// SDL shows a message box from a child process it forks; that child must go when the game
+// goes, not stay on screen as an orphan. PDEATHSIG follows the forking thread, which waits in
+// the dialogue until the box closes or the process ends.
+extern "C" void dieWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void forkedChildrenDieWithTheGame() {
+    static const bool registered = pthread_atfork(nullptr, nullptr, dieWithParent) == 0;
+    (void)registered;
+}
+
+// Drivers that SDL falls back to when there is no display: a window there is never seen.
+bool isInvisibleVideoDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
+}
 
 engine::SceneControl& control() {
     return engine::SceneControl::instance();
@@ -83,18 +137,30 @@ Host::~Host() {
 }
 
 int Host::run() {
-    if (!prepare() || !launch()) {
-        finish();
-        return 1;
+    const StopSignals signals;
+    const bool started = prepare() && launch();
+    if (started && !stopped()) {
+        if (options.headless)
+            playHeadless();
+        else
+            playWindowed();
     }
-    if (options.headless)
-        playHeadless();
-    else
-        playWindowed();
-    if (!options.dump.empty()) dump(options.dump);
-    if (!options.screenshot.empty()) finalScreenshot(options.screenshot);
+    if (stopSignal) {
+        engine::log(std::string("host: stopped by ") +
+                    (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+        finish();
+        return stopSignal == SIGINT ? kExitInterrupted : kExitTerminated;
+    }
+    if (started) {
+        if (!options.dump.empty()) dump(options.dump);
+        if (!options.screenshot.empty()) screenshot(options.screenshot);
+    }
     finish();
-    return failed ? 1 : 0;
+    return started && !failed ? kExitDone : kExitFailed;
+}
+
+bool Host::stopped() const {
+    return quit || stopSignal != 0;
 }
 
 bool Host::prepare() {
@@ -107,7 +173,11 @@ bool Host::prepare() {
         return false;
     }
     engine::setAssetRoot(*assets.root);
-    if (options.seed) engine::seedRandom(*options.seed);
+    const std::uint32_t seed = options.seed.value_or(engine::freshSeed());
+    engine::seedRandom(seed);
+    const std::string n = std::to_string(seed);
+    engine::log(engine::LogPriority::Info, "random",
+                "seed " + n + " (repeat with --seed " + n + ")");
 
     if (!options.script.empty()) {
         auto text = readText(options.script);
@@ -128,6 +198,14 @@ bool Host::prepare() {
         return false;
     }
     sdlStarted = true;
+    if (!options.headless && isInvisibleVideoDriver(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr,
+                     "sudsbury: no display to open a window on (SDL video driver '%s'); use "
+                     "--headless to run without one\n",
+                     SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none");
+        return false;
+    }
+    if (!options.headless) forkedChildrenDieWithTheGame();
     // Headless runs are faster than real time; their sound would be noise, so they stay silent.
     if (!options.headless) engine::Audio::install(std::make_unique<engine::SdlAudio>());
 
@@ -174,7 +252,8 @@ bool Host::launch() {
     else if (!openWindow())
         return false;
     if (!renderer) return false;
-    control().setRenderer(renderer.get());
+    // A headless frame is drawn only when its picture is kept (see screenshot).
+    if (!options.headless || options.drawEveryFrame) control().setRenderer(renderer.get());
     if (control().getOpenGLView()) updateFrameSize();
     if (!app->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "sudsbury: the game's launch failed\n");
@@ -213,13 +292,13 @@ bool Host::limitReached(long frames, double seconds) const {
 void Host::playHeadless() {
     const bool limited = options.frames || options.seconds;
     long frames = 0;
-    double seconds = 0;
-    while (!quit) {
+    while (!stopped()) {
         if (player) player->advance(frames == 0 ? 0.0f : float(kHeadlessStep));
         control().mainLoop(float(kHeadlessStep));
         ++frames;
-        seconds = frames * kHeadlessStep;
-        if (limited ? limitReached(frames, seconds) : (!player || player->finished())) break;
+        if (limited ? limitReached(frames, frames * kHeadlessStep)
+                    : (!player || player->finished()))
+            break;
     }
 }
 
@@ -229,9 +308,9 @@ void Host::playWindowed() {
     auto last = start, next = start;
     long frames = 0;
     double scriptClock = control().elapsedTime();
-    while (!quit) {
+    while (!stopped()) {
         pollEvents();
-        if (quit) break;
+        if (stopped()) break;
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -302,22 +381,14 @@ void Host::backKey() {
         view->handleKeyReleased(engine::KeyCode::Back);
 }
 
+// The game as it is at this moment, as a dump would see it: drawn now and read back before
+// anything is presented (a window's picture is only readable then). The window's next frame
+// is drawn and shown as usual.
 void Host::screenshot(const std::string& file) {
-    // A window's picture is only readable before it is shown, so every script screenshot is
-    // taken at the end of the frame that follows the command, with or without a window.
-    if (renderer) renderer->requestScreenshot(file);
-}
-
-void Host::finalScreenshot(const std::string& file) {
     if (!renderer) return;
-    if (!window) {
-        if (!renderer->saveScreenshot(file)) failed = true;
-        return;
-    }
-    renderer->requestScreenshot(file);
     renderer->beginFrame();
-    if (engine::Scene* scene = control().getRunningScene()) renderer->drawScene(*scene);
-    renderer->endFrame();
+    control().drawScenes(*renderer);
+    if (!renderer->saveScreenshot(file)) failed = true;
 }
 
 void Host::dump(const std::string& file) {
@@ -338,9 +409,18 @@ void Host::finish() {
 }
 
 int runMain(int argc, char** argv, void (*startup)(void*)) {
-    ParsedOptions parsed = parseOptions(argc, argv);
-    if (!parsed.options) return parsed.exitCode;
-    Host host(std::move(*parsed.options), startup);
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    ParsedOptions parsed = parseOptions(arguments);
+    if (parsed.outcome == ParsedOptions::Outcome::UsageError) {
+        std::fprintf(stderr, "sudsbury: %s\nRun with --help for more information.\n",
+                     parsed.message.c_str());
+        return parsed.exitCode();
+    }
+    if (!parsed.runs()) {
+        std::fputs(parsed.message.c_str(), stdout);
+        return parsed.exitCode();
+    }
+    Host host(std::move(parsed.options), startup);
     return host.run();
 }
 

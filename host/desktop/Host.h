@@ -25,8 +25,9 @@ class Host : public ScriptTarget {
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Launches the game and plays it until the window closes or a limit is reached; the
-    // process's exit code.
+    // Launches the game and plays it until the window closes, a limit is reached or SIGINT or
+    // SIGTERM arrives; the process's exit code (kExitDone, kExitFailed, kExitInterrupted,
+    // kExitTerminated).
     int run();
 
     void touch(engine::TouchPhase phase, std::intptr_t id, engine::Vec2 designPoint) override;
@@ -43,11 +44,11 @@ class Host : public ScriptTarget {
     void playHeadless();
     void playWindowed();
     bool limitReached(long frames, double seconds) const;
+    bool stopped() const;
     void pollEvents();
     EventMapper::Sizes sizes() const;
     void updateFrameSize();
     void askToQuit();
-    void finalScreenshot(const std::string& file);
     void finish();
 
     Options options;

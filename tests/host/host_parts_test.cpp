@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/java/JavaBridge.h"
@@ -161,40 +162,101 @@ TEST(ScriptPlaying, DragsMoveEveryFrameAndEndWhereAsked) {
     EXPECT_GT(r.calls.size(), 25u) << "a move in every frame";
 }
 
-ParsedOptions parse(std::vector<const char*> args) {
-    args.insert(args.begin(), "sudsbury");
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    ParsedOptions p = parseOptions(int(args.size()), args.data());
-    testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    return p;
+TEST(Options, ValuesArriveAsGiven) {
+    ParsedOptions p = parseOptions({"--window", "1280x720", "--headless", "--seed", "7", "--frames",
+                                    "90", "--interstitial=after:2.5", "--dump", "d.json"});
+    ASSERT_TRUE(p.runs()) << p.message;
+    EXPECT_EQ(p.options.windowWidth, 1280);
+    EXPECT_EQ(p.options.windowHeight, 720);
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.seed, 7u);
+    EXPECT_EQ(p.options.frames, 90);
+    EXPECT_FALSE(p.options.seconds);
+    EXPECT_EQ(p.options.interstitial.kind, InterstitialPolicy::Kind::After);
+    EXPECT_FLOAT_EQ(p.options.interstitial.seconds, 2.5f);
+    EXPECT_EQ(p.options.dump, "d.json");
+    ParsedOptions limits = parseOptions({"--seed", "4294967295", "--seconds", "0.25"});
+    ASSERT_TRUE(limits.runs()) << limits.message;
+    EXPECT_EQ(limits.options.seed, 4294967295u);
+    EXPECT_DOUBLE_EQ(*limits.options.seconds, 0.25);
+    ParsedOptions defaults = parseOptions({});
+    ASSERT_TRUE(defaults.runs());
+    EXPECT_EQ(defaults.options.windowWidth, 960);
+    EXPECT_FALSE(defaults.options.seed);
+    EXPECT_FALSE(defaults.options.drawEveryFrame);
 }
 
-TEST(Options, ValuesArriveAsGiven) {
-    ParsedOptions p = parse({"--window", "1280x720", "--headless", "--seed", "7", "--frames", "90",
-                             "--interstitial", "after:2.5", "--dump", "d.json"});
-    ASSERT_TRUE(p.options);
-    EXPECT_EQ(p.options->windowWidth, 1280);
-    EXPECT_EQ(p.options->windowHeight, 720);
-    EXPECT_TRUE(p.options->headless);
-    EXPECT_EQ(p.options->seed, 7u);
-    EXPECT_EQ(p.options->frames, 90);
-    EXPECT_FALSE(p.options->seconds);
-    EXPECT_EQ(p.options->interstitial.kind, InterstitialPolicy::Kind::After);
-    EXPECT_FLOAT_EQ(p.options->interstitial.seconds, 2.5f);
-    EXPECT_EQ(p.options->dump, "d.json");
-    ParsedOptions defaults = parse({});
-    ASSERT_TRUE(defaults.options);
-    EXPECT_EQ(defaults.options->windowWidth, 960);
-    EXPECT_FALSE(defaults.options->seed);
+// Every refusal is the usage error, with a message that names what is wanted and its limits.
+TEST(Options, BadValuesAreUsageErrorsThatSayWhatIsWanted) {
+    const std::string nines(400, '9');
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--frames", "0"}, "from 1 to 100000000"},
+        {{"--frames", nines}, "from 1 to 100000000"},
+        {{"--frames", "-1"}, "--frames wants"},
+        {{"--frames", "2.5"}, "--frames wants"},
+        {{"--seed", "-5"}, "--seed wants a whole number from 0 to 4294967295, not '-5'"},
+        {{"--seed", "4294967296"}, "from 0 to 4294967295"},
+        {{"--seconds", "nan"}, "--seconds wants"},
+        {{"--seconds", "inf"}, "--seconds wants"},
+        {{"--seconds", "0"}, "above 0 and at most 1000000"},
+        {{"--seconds", "1e7"}, "at most 1000000"},
+        {{"--interstitial", "after:3601"}, "from 0 to 3600"},
+        {{"--interstitial", "after:" + nines}, "from 0 to 3600"},
+        {{"--interstitial", "after:" + std::string(21000, '1')}, "from 0 to 3600"},
+        {{"--interstitial", "after:" + std::string(21000, '1') + ".5"}, "from 0 to 3600"},
+        {{"--interstitial", "sometimes"}, "never, now or after:N"},
+        {{"--window", "12"}, "sides of 16 to 16384"},
+        {{"--window", "8x600"}, "sides of 16 to 16384"},
+        {{"--window", nines + "x" + nines}, "sides of 16 to 16384"},
+        {{"--window", "-20x-20"}, "--window wants"},
+        {{"--frames", "3", "--seconds", "1"}, "cannot be used together"},
+        {{"--frames"}, "--frames needs a value (N)"},
+        {{"--dump", "--headless"}, "--dump needs a value"},
+        {{"--seed="}, "--seed needs a value"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--headless", "--headless"}, "given twice"},
+        {{"--no-such-option"}, "unknown option '--no-such-option'"},
+        {{"-x"}, "unknown option"},
+        {{"play.txt"}, "unexpected argument 'play.txt'"},
+        {{std::string("--\x01\xff") + nines}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        ParsedOptions p = parseOptions(c.args);
+        const std::string shown = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(p.outcome, ParsedOptions::Outcome::UsageError) << shown.substr(0, 60);
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_NE(p.message.find(c.expected), std::string::npos) << p.message;
+        EXPECT_LT(p.message.size(), 160u) << "a long value is cut short in the message";
+    }
+}
+
+TEST(Options, HelpFitsEightyColumnsAndNamesKeysEnvironmentAndExitCodes) {
+    ParsedOptions p = parseOptions({"--headless", "--help"});
+    ASSERT_EQ(p.outcome, ParsedOptions::Outcome::Help);
+    EXPECT_EQ(p.exitCode(), 0);
+    std::istringstream lines(p.message);
+    std::string line;
+    while (std::getline(lines, line)) EXPECT_LE(line.size(), 80u) << line;
+    for (const char* needed : {"Escape", "SUDSBURY_ASSETS", "in a window too", "130", "143",
+                               "\n  2 ", "\n  1 ", "--draw-every-frame"})
+        EXPECT_NE(p.message.find(needed), std::string::npos) << needed;
+    // Each option's description starts on the option's own line.
+    for (const char* option : {"--window WxH ", "--interstitial WHEN ", "--seconds S "})
+        EXPECT_NE(p.message.find(std::string("\n  ") + option), std::string::npos) << option;
+    EXPECT_EQ(parseOptions({"--version"}).message.rfind("sudsbury ", 0), 0u);
 }
 
 TEST(Options, InterstitialPolicies) {
     EXPECT_EQ(parseInterstitial("never")->kind, InterstitialPolicy::Kind::Never);
     EXPECT_EQ(parseInterstitial("now")->kind, InterstitialPolicy::Kind::Now);
     EXPECT_FLOAT_EQ(parseInterstitial("after:4")->seconds, 4);
-    for (const char* bad : {"", "later", "after:", "after:-1", "after:x", "after:1e9", "NOW"})
+    EXPECT_FLOAT_EQ(parseInterstitial("after:3600")->seconds, 3600);
+    EXPECT_FLOAT_EQ(parseInterstitial("after:0.5")->seconds, 0.5f);
+    for (const char* bad : {"", "later", "after:", "after:-1", "after:x", "after:1e9", "NOW",
+                            "after:.5", "after:1.2.3", "after:3600.01", "after: 4", "after:nan"})
         EXPECT_FALSE(parseInterstitial(bad)) << bad;
 }
 
