@@ -173,12 +173,6 @@ bool Host::prepare() {
         return false;
     }
     engine::setAssetRoot(*assets.root);
-    const std::uint32_t seed = options.seed.value_or(engine::freshSeed());
-    engine::seedRandom(seed);
-    const std::string n = std::to_string(seed);
-    engine::log(engine::LogPriority::Info, "random",
-                "seed " + n + " (repeat with --seed " + n + ")");
-
     if (!options.script.empty()) {
         auto text = readText(options.script);
         Script script = text ? parseScript(*text) : Script{{}, "cannot read the file"};
@@ -194,7 +188,8 @@ bool Host::prepare() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
-        std::fprintf(stderr, "sudsbury: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "sudsbury: cannot start SDL: %s%s\n", SDL_GetError(),
+                     options.headless ? "" : " (--headless runs without a display)");
         return false;
     }
     sdlStarted = true;
@@ -206,6 +201,12 @@ bool Host::prepare() {
         return false;
     }
     if (!options.headless) forkedChildrenDieWithTheGame();
+    const std::uint32_t seed = options.seed.value_or(engine::freshSeed());
+    engine::seedRandom(seed);
+    const std::string n = std::to_string(seed);
+    engine::log(engine::LogPriority::Info, "random",
+                "seed " + n + " (repeat with --seed " + n + ")");
+
     // Headless runs are faster than real time; their sound would be noise, so they stay silent.
     if (!options.headless) engine::Audio::install(std::make_unique<engine::SdlAudio>());
 

@@ -136,6 +136,20 @@ TEST_F(NodeTest, DrawingOrderFollowsZThenArrivalWithNegativeZBeforeTheParent) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"behind", "parent", "b", "late", "a", "zero"}));
 }
 
+// A headless run draws almost no frame, so what a lookup finds must not hang on drawing.
+TEST_F(NodeTest, LookupsFindChildrenInDrawingOrderWhetherOrNotAFrameWasDrawn) {
+    Node* parent = Node::create();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    for (Node* n : {first, second}) n->setTag(7), n->setName("twin");
+    parent->addChild(first, 4);
+    parent->addChild(second, 2);
+    EXPECT_EQ(parent->getChildByTag(7), second) << "z 2 comes before z 4";
+    EXPECT_EQ(parent->getChildByName("twin"), second);
+    second->setLocalZOrder(9);
+    EXPECT_EQ(parent->getChildByTag(7), first);
+}
+
 TEST_F(NodeTest, HiddenNodesDrawNothingBelowAndOpacityCascades) {
     std::vector<std::string> drawn;
     Marker* root = Marker::create("root", drawn);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/control/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/EngineFixture.h"
@@ -109,6 +110,23 @@ TEST_F(SceneControlTest, UnderATransitionBothScenesRunInputWaitsAndTheOldGoesAtT
     EXPECT_EQ(newTicks, 30) << "the incoming scene ran for the whole 0.5 s";
     tap({10, 10});
     EXPECT_EQ(newBegan, 1);
+}
+
+TEST_F(SceneControlTest, TheBackKeyDuringATransitionIsLoggedAsDropped) {
+    int keys = 0;
+    auto* listener = KeyListener::create();
+    listener->onKeyReleased = [&](KeyCode, Event*) { ++keys; };
+    control().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, oldScene);
+    RefPtr<GLView> view(GLView::create("test"));
+    view->handleKeyReleased(KeyCode::Back);
+    EXPECT_EQ(keys, 1);
+    control().replaceScene(Scene::create(), Transition::crossFade(0.5f));
+    frames(2);
+    logs.clear();
+    view->handleKeyReleased(KeyCode::Back);
+    EXPECT_EQ(keys, 1);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("back key during a scene change"), std::string::npos) << logs[0];
 }
 
 TEST_F(SceneControlTest, ATouchHeldWhenTheTransitionStartsIsCancelled) {

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,9 +47,11 @@ class HostRun : public testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     Outcome host(const std::string& args, const std::string& prefix = "") {
+        return shell(prefix + quote(SUDSBURY_TESTHOST) + " " + args);
+    }
+    Outcome shell(const std::string& command) {
         fs::path out = dir / "output.txt";
-        std::string cmd =
-            prefix + quote(SUDSBURY_TESTHOST) + " " + args + " > " + quote(out.string()) + " 2>&1";
+        std::string cmd = command + " > " + quote(out.string()) + " 2>&1";
         int status = std::system(cmd.c_str());
         Outcome r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,6 +59,48 @@ class HostRun : public testing::Test {
         std::ostringstream text;
         text << in.rdbuf();
         r.output = text.str();
+        return r;
+    }
+    // Starts the host in the background (its pid written by the shell that becomes it), sends it
+    // the signal once it has started, and returns how it ended (-1 when it had to be killed).
+    Outcome signalled(const std::string& args, int signal, const std::string& prefix = "") {
+        const fs::path pid = dir / "pid", out = dir / "output.txt";
+        const std::string inner =
+            "echo $$ > " + quote(pid.string()) + "; exec " + quote(SUDSBURY_TESTHOST) + " " + args;
+        const std::string cmd =
+            prefix + "sh -c " + quote(inner) + " > " + quote(out.string()) + " 2>&1";
+        const pid_t shell = ::fork();
+        if (shell == 0) {
+            ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        using namespace std::chrono;
+        const auto deadline = steady_clock::now() + seconds(20);
+        auto read = [](const fs::path& f) {
+            std::ifstream in(f);
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        // The handlers are in place before the seed is logged.
+        while (read(out).find("random: seed") == std::string::npos &&
+               steady_clock::now() < deadline)
+            std::this_thread::sleep_for(milliseconds(20));
+        std::this_thread::sleep_for(milliseconds(200));
+        ::kill(pid_t(std::stol("0" + read(pid))), signal);
+        Outcome r;
+        int status = 0;
+        while (::waitpid(shell, &status, WNOHANG) == 0) {
+            if (steady_clock::now() > deadline) {
+                ::kill(pid_t(std::stol("0" + read(pid))), SIGKILL);
+                ::waitpid(shell, &status, 0);
+                r.output = read(out);
+                return r;
+            }
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.output = read(out);
         return r;
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
@@ -161,10 +209,68 @@ TEST_F(HostRun, CommandLineAsUsersExpect) {
     Outcome version = host("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("sudsbury ", 0), 0u) << version.output;
-    for (const char* bad :
-         {"--window 12", "--window axb", "--interstitial sometimes", "--frames 3 --seconds 1",
-          "--frames -1", "--no-such-option", "--script /no/such/file"})
-        EXPECT_NE(host(std::string(bad) + " --headless " + assets()).exitCode, 0) << bad;
+    // A command line that cannot be used is exit 2, whatever is wrong with it.
+    for (const std::string& bad : std::vector<std::string>{
+             "--window 12", "--window axb", "--interstitial sometimes", "--frames 3 --seconds 1",
+             "--frames -1", "--no-such-option", "--seconds nan", "--seed -5",
+             "--interstitial after:" + std::string(400, '9'),
+             "--interstitial after:" + std::string(21000, '1')}) {
+        Outcome r = host(bad + " --headless " + assets());
+        EXPECT_EQ(r.exitCode, 2) << bad.substr(0, 40) << "\n" << r.output.substr(0, 300);
+        EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output.substr(0, 300);
+    }
+    // A run that cannot do what it was asked is exit 1.
+    for (const std::string& failed : std::vector<std::string>{
+             "--script /no/such/file", "--dump /no/such/dir/d.json", "--screenshot /no/such/s.png"})
+        EXPECT_EQ(host(failed + " --headless " + assets()).exitCode, 1) << failed;
+}
+
+TEST_F(HostRun, EveryRunLogsItsSeedOnceAndAGivenSeedIsTheOneUsed) {
+    auto seedLine = [](const std::string& output) {
+        const std::string key = "random: seed ";
+        const std::size_t at = output.find(key);
+        EXPECT_EQ(output.find(key, at + 1), std::string::npos) << "logged once";
+        return at == std::string::npos ? std::string()
+                                       : output.substr(at, output.find('\n', at) - at);
+    };
+    const std::string first = seedLine(host("--headless " + assets()).output);
+    const std::string second = seedLine(host("--headless " + assets()).output);
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, second) << "runs without --seed differ";
+    EXPECT_EQ(seedLine(host("--headless --seed 77 " + assets()).output),
+              "random: seed 77 (repeat with --seed 77)");
+}
+
+// The dump on the next line sees the game as the screenshot shows it, and every screenshot asked
+// for in a frame is written.
+TEST_F(HostRun, AScreenshotShowsTheMomentItIsAskedForAndEachOneIsWritten) {
+    auto s = script("wait 0.1\nscreenshot " + path("before.png") + "\ndump " + path("before.json") +
+                    "\ndown 300 200\nscreenshot " + path("after.png") + "\nup 300 200\n" +
+                    "screenshot " + path("lifted.png") + "\nwait 0.05\n");
+    Outcome r = host("--headless " + assets() + " --script " + quote(s.string()));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ((*layerOf(readJson(path("before.json"))))["children"].size(), 1u);
+    EXPECT_EQ(pixel(path("before.png"), 300, 200).r, 0) << "the finger came after the picture";
+    EXPECT_EQ(pixel(path("after.png"), 300, 200).r, 255) << "the marker under the finger";
+    SDL_Color lifted = pixel(path("lifted.png"), 300, 200);
+    EXPECT_GT(lifted.r, 100);
+    EXPECT_LT(lifted.r, 255) << "half faded once lifted, in the same frame";
+}
+
+TEST_F(HostRun, WithoutADisplayAWindowedRunSaysSoInOneLineAndFails) {
+    for (const char* environment :
+         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
+          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "}) {
+        Outcome r = host(assets() + " --frames 5", environment);
+        EXPECT_EQ(r.exitCode, 1) << environment << r.output;
+        EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+        // Display libraries may add lines of their own; the program says one and starts nothing.
+        std::istringstream lines(r.output);
+        int ours = 0;
+        for (std::string line; std::getline(lines, line);) ours += line.rfind("sudsbury:", 0) == 0;
+        EXPECT_EQ(ours, 1) << r.output;
+        EXPECT_EQ(r.output.find("random: seed"), std::string::npos) << "the game did not start";
+    }
 }
 
 TEST_F(HostRun, BackKeyAsksForTheExitDialogueAndHeadlessRunsPlayOn) {
@@ -180,16 +286,55 @@ bool haveXvfb() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
 
+// The display's GL and D-Bus libraries keep allocations past exit, which is theirs to keep; the
+// headless runs check our own leaks.
+const char* const kUnderXvfb =
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+    "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1024x768x24' ";
+
+TEST_F(HostRun, InterruptAndTerminateEndAHeadlessRunAtOnceWithTheShellsCodes) {
+    const std::string endless =
+        "--headless " + assets() + " --script " + quote(script("wait 100000\n").string());
+    Outcome interrupted = signalled(endless, SIGINT);
+    EXPECT_EQ(interrupted.exitCode, 130) << interrupted.output;
+    EXPECT_NE(interrupted.output.find("stopped by SIGINT"), std::string::npos);
+    Outcome terminated = signalled(endless, SIGTERM);
+    EXPECT_EQ(terminated.exitCode, 143) << terminated.output;
+}
+
+TEST_F(HostRun, WindowEndsOnInterruptAndTerminateToo) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string endless = assets() + " --window 320x240";
+    Outcome interrupted = signalled(endless, SIGINT, kUnderXvfb);
+    EXPECT_EQ(interrupted.exitCode, 130) << interrupted.output;
+    Outcome terminated = signalled(endless, SIGTERM, kUnderXvfb);
+    EXPECT_EQ(terminated.exitCode, 143) << terminated.output;
+}
+
+// SDL shows the exit confirm from a process of its own; once the game has gone, no process of
+// this run may be left (the marker file's path is on every one's command line).
+TEST_F(HostRun, WindowsExitConfirmGoesWithTheGame) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    // The marker is put together at run time, so only the game's own command line holds it,
+    // and checked while the display still runs: without it an orphaned box would die anyway.
+    const std::string check =
+        "m=" + quote(path("confirm-")) + "; m=${m}marker; " + quote(SUDSBURY_TESTHOST) + " " +
+        assets() + " --frames 60 --dump \"$m\" --script " +
+        quote(script("wait 0.1\nkey back\nwait 100\n").string()) +
+        "; rc=$?; sleep 1; for p in /proc/[0-9]*; do tr '\\0' ' ' < $p/cmdline 2>/dev/null | "
+        "grep -qF \"$m\" && echo \"left behind: $p\"; done; exit $rc";
+    Outcome r = shell(std::string(kUnderXvfb) + "sh -c " + quote(check));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("left behind"), std::string::npos) << r.output;
+}
+
 TEST_F(HostRun, WindowUnderXvfbDrawsStretchedAndQuitsCleanly) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     Outcome r =
         host(assets() + " --window 480x400 --frames 40 --script " +
                  quote(script("wait 0.1\ntap 480 320\nwait 0.1\n").string()) + " --screenshot " +
                  quote(path("window.png")) + " --dump " + quote(path("w.json")),
-             // The display's GL and D-Bus libraries keep allocations past exit, which is
-             // theirs to keep; the headless runs check our own leaks.
-             "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-             "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1024x768x24' ");
+             kUnderXvfb);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     SDL_Surface* shot = IMG_Load(path("window.png").c_str());
     ASSERT_TRUE(shot) << r.output;
