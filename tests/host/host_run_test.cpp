@@ -65,6 +65,8 @@ class HostRun : public testing::Test {
     // the signal once it has started, and returns how it ended (-1 when it had to be killed).
     Outcome signalled(const std::string& args, int signal, const std::string& prefix = "") {
         const fs::path pid = dir / "pid", out = dir / "output.txt";
+        fs::remove(pid);
+        fs::remove(out);  // a run before this one must not be taken for it
         const std::string inner =
             "echo $$ > " + quote(pid.string()) + "; exec " + quote(SUDSBURY_TESTHOST) + " " + args;
         const std::string cmd =
