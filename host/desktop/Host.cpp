@@ -51,7 +51,7 @@ class StopSignals {
   public:
     StopSignals() {
         stopSignal = 0;
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = onStopSignal;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &oldInterrupt);
@@ -66,8 +66,8 @@ class StopSignals {
     StopSignals& operator=(const StopSignals&) = delete;
 
   private:
-    struct sigaction oldInterrupt {
-    }, oldTerminate{};
+    struct sigaction oldInterrupt = {};
+    struct sigaction oldTerminate = {};
 };
 
 // SDL shows a message box from a child process it forks; that child must go when the game
