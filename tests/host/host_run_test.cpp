@@ -251,6 +251,8 @@ TEST_F(HostRun, AScreenshotShowsTheMomentItIsAskedForAndEachOneIsWritten) {
                     "screenshot " + path("lifted.png") + "\nwait 0.05\n");
     Outcome r = host("--headless " + assets() + " --script " + quote(s.string()));
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* shot : {"before.png", "after.png", "lifted.png"})
+        EXPECT_TRUE(fs::exists(path(shot))) << shot << ": three in one frame, each written";
     EXPECT_EQ((*layerOf(readJson(path("before.json"))))["children"].size(), 1u);
     EXPECT_EQ(pixel(path("before.png"), 300, 200).r, 0) << "the finger came after the picture";
     EXPECT_EQ(pixel(path("after.png"), 300, 200).r, 255) << "the marker under the finger";
