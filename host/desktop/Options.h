@@ -15,6 +15,7 @@ struct Options {
     int windowWidth = 960, windowHeight = 640;
     bool fullscreen = false;
     bool headless = false;
+    bool mute = false;   // no audio device
     std::string assets;  // empty: look in the usual places
     std::string script, screenshot, dump;
     std::optional<std::uint32_t> seed;

@@ -176,6 +176,30 @@ TEST_F(HostRun, BackKeyAsksForTheExitDialogueAndHeadlessRunsPlayOn) {
     EXPECT_EQ((*layerOf(readJson(path("d.json"))))["children"].size(), 2u) << "still playing";
 }
 
+// Windowed runs on SDL's dummy drivers: a real window and mixer, nothing shown or heard.
+TEST_F(HostRun, MuteOpensNoAudioDevice) {
+    Outcome sound = host(assets() + " --frames 2");
+    ASSERT_EQ(sound.exitCode, 0) << sound.output;
+    EXPECT_NE(sound.output.find("audio devices open: 1"), std::string::npos) << sound.output;
+    Outcome mute = host(assets() + " --frames 2 --mute");
+    ASSERT_EQ(mute.exitCode, 0) << mute.output;
+    EXPECT_NE(mute.output.find("audio devices open: 0"), std::string::npos) << mute.output;
+    EXPECT_NE(host("--help").output.find("--mute"), std::string::npos);
+}
+
+TEST_F(HostRun, ASmallerWindowThanTheGameCanUseOpensAt480By320) {
+    for (const char* size : {"200x100", "480x200"}) {
+        Outcome r = host(assets() + " --frames 2 --window " + size + " --screenshot " +
+                         quote(path("small.png")));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        SDL_Surface* shot = IMG_Load(path("small.png").c_str());
+        ASSERT_TRUE(shot) << r.output;
+        EXPECT_EQ(shot->w, 480) << size;
+        EXPECT_EQ(shot->h, 320) << size;
+        SDL_FreeSurface(shot);
+    }
+}
+
 bool haveXvfb() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
