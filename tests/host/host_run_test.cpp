@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,20 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/ShellRun.h"
+
 namespace fs = std::filesystem;
+using testsupport::Outcome;
+using testsupport::quote;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class HostRun : public testing::Test {
   protected:
@@ -43,17 +35,8 @@ class HostRun : public testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     Outcome host(const std::string& args, const std::string& prefix = "") {
-        fs::path out = dir / "output.txt";
-        std::string cmd =
-            prefix + quote(SUDSBURY_TESTHOST) + " " + args + " > " + quote(out.string()) + " 2>&1";
-        int status = std::system(cmd.c_str());
-        Outcome r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
-        return r;
+        return testsupport::runShell(prefix + quote(SUDSBURY_TESTHOST) + " " + args,
+                                     dir / "output.txt");
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
     std::string assets() const { return "--assets " + quote(path("assets")); }
