@@ -115,6 +115,8 @@ void EventMapper::handleWindow(const SDL_Event& e) {
             toForeground();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // On a screen of another pixel density the drawable changes and the window may not.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             if (hooks.resized) hooks.resized();
             break;
     }

@@ -233,6 +233,8 @@ TEST_F(EventMapperTest, MinimisedOrUnfocusedIsTheBackgroundOnceUntilRestored) {
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
     mapper.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED));
     EXPECT_EQ(resizes, 1);
+    mapper.handle(window(SDL_WINDOWEVENT_DISPLAY_CHANGED));
+    EXPECT_EQ(resizes, 2) << "another screen may have another density";
     EXPECT_FALSE(mapper.quitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
