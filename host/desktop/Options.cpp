@@ -48,7 +48,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     double seconds = 0;
     std::uint32_t seed = 0;
     app.add_option("--window", window, "Window size in pixels, WxH (default 960x640)");
-    app.add_flag("--fullscreen", o.fullscreen, "Fill the whole screen (F11 or Alt+Enter switch)");
+    app.add_flag("--fullscreen", o.fullscreen, "Fill the whole screen");
     app.add_flag("--mute", o.mute, "No sound: open no audio device");
     app.add_option("--assets", o.assets, "The asset folder (one holding .sudsbury-assets)");
     app.add_flag("--headless", o.headless, "No window: draw offscreen on a virtual clock");
