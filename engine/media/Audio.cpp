@@ -76,6 +76,16 @@ bool RecordingAudio::isEffectPlaying(EffectId id) const {
     return std::find(playing.begin(), playing.end(), id) != playing.end();
 }
 
+void RecordingAudio::pauseAll() {
+    paused = true;
+    entries.push_back(entry(Entry::Kind::PauseAll));
+}
+
+void RecordingAudio::resumeAll() {
+    paused = false;
+    entries.push_back(entry(Entry::Kind::ResumeAll));
+}
+
 std::vector<std::string> RecordingAudio::effectPaths() const {
     std::vector<std::string> paths;
     for (const Entry& e : entries)

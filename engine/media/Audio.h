@@ -9,7 +9,7 @@ namespace engine {
 using EffectId = unsigned;  // 0 is never a valid id
 
 class Audio {
-public:
+  public:
     static Audio& instance();
     // Installs a backend (the SDL_mixer one in the host, a recording one in tests); returns the
     // previous. The default is a RecordingAudio, silent.
@@ -29,13 +29,29 @@ public:
     // Stops every effect, looping ones included; the music plays on.
     virtual void stopAllEffects() = 0;
     virtual bool isEffectPlaying(EffectId id) const = 0;
+
+    // Holds the music and every effect where they are, and starts whatever is played meanwhile
+    // held too, until resumeAll goes on from there (the host's part while the game is away).
+    // A held effect still counts as playing. Pausing twice is pausing once.
+    virtual void pauseAll() = 0;
+    virtual void resumeAll() = 0;
+    virtual bool isPaused() const = 0;
 };
 
 // Records every call and plays nothing; effects count as playing until stopped.
 class RecordingAudio : public Audio {
-public:
+  public:
     struct Entry {
-        enum class Kind { Music, StopMusic, MusicVolume, Effect, StopEffect, StopAll } kind;
+        enum class Kind {
+            Music,
+            StopMusic,
+            MusicVolume,
+            Effect,
+            StopEffect,
+            StopAll,
+            PauseAll,
+            ResumeAll
+        } kind;
         std::string path;  // Music, Effect
         EffectId id = 0;   // Effect, StopEffect
         bool loop = false;
@@ -51,6 +67,9 @@ public:
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
     bool isEffectPlaying(EffectId id) const override;
+    void pauseAll() override;
+    void resumeAll() override;
+    bool isPaused() const override { return paused; }
 
     const std::vector<Entry>& log() const { return entries; }
     // Paths of the effects played, in order.
@@ -59,12 +78,13 @@ public:
     const std::string& musicPath() const { return music; }
     void clear() { entries.clear(); }
 
-private:
+  private:
     std::vector<Entry> entries;
     std::vector<EffectId> playing;
     EffectId nextId = 1;
     std::string music;
     bool musicPlaying = false;
+    bool paused = false;
 };
 
 }  // namespace engine

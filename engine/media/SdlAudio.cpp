@@ -113,6 +113,7 @@ void SdlAudio::playBackgroundMusic(const std::string& path, bool loop) {
     musicPath = path;
     Mix_VolumeMusic(mixVolume(musicVolume));
     Mix_PlayMusic(music, loop ? -1 : 1);
+    if (paused) Mix_PauseMusic();
 }
 
 void SdlAudio::stopBackgroundMusic() {
@@ -148,6 +149,7 @@ EffectId SdlAudio::playEffect(const std::string& path, bool loop, float /*pitch*
         log("audio: cannot play '" + path + "': " + Mix_GetError());
         return id;
     }
+    if (paused) Mix_Pause(channel);
     channelOwner[channel] = id;
     effectChannel[id] = channel;
     return id;
@@ -177,6 +179,20 @@ bool SdlAudio::isEffectPlaying(EffectId id) const {
     reap();
     auto it = effectChannel.find(id);
     return it != effectChannel.end() && Mix_Playing(it->second);
+}
+
+void SdlAudio::pauseAll() {
+    paused = true;
+    if (!open) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void SdlAudio::resumeAll() {
+    paused = false;
+    if (!open) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 std::size_t SdlAudio::playingEffectCount() const {

@@ -35,6 +35,9 @@ class SdlAudio : public Audio {
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
     bool isEffectPlaying(EffectId id) const override;
+    void pauseAll() override;
+    void resumeAll() override;
+    bool isPaused() const override { return paused; }
 
     // Effects the mixer still plays (after the finished channels are reaped).
     std::size_t playingEffectCount() const;
@@ -47,6 +50,7 @@ class SdlAudio : public Audio {
     static void channelFinished(int channel);
 
     bool open = false;
+    bool paused = false;
     EffectId nextId = 1;
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> missing;

@@ -1,4 +1,5 @@
-// Asset folder search in the order users expect: explicit choice, then beside the program.
+// Asset folder search in the order users expect: explicit choice, then beside the program, then
+// where it was installed.
 #include "host/desktop/AssetFinder.h"
 
 #include <SDL.h>
@@ -34,13 +35,13 @@ AssetLocation findAssets(const AssetSearch& search) {
         tryDir(search.fromEnvironment);
         return found;
     }
-    if (!search.executableDir.empty() &&
-        tryDir((fs::path(search.executableDir) / "assets").string()))
-        return found;
-    if (tryDir(search.sourceAssets)) return found;
-    if (!search.executableDir.empty() &&
-        tryDir((fs::path(search.executableDir).parent_path() / "share" / "sudsbury").string()))
-        return found;
+    if (!search.executableDir.empty()) {
+        const fs::path exe(search.executableDir);
+        if (tryDir((exe / "assets").string())) return found;
+        if (!search.installedFromProgram.empty() &&
+            tryDir((exe / search.installedFromProgram).lexically_normal().string()))
+            return found;
+    }
     tryDir(search.installedAssets);
     return found;
 }
@@ -53,7 +54,7 @@ AssetSearch defaultAssetSearch(const std::string& fromOption) {
         s.executableDir = fs::path(base).parent_path().string();  // drop the trailing slash
         SDL_free(base);
     }
-    s.sourceAssets = SUDSBURY_SOURCE_ASSETS;
+    s.installedFromProgram = SUDSBURY_INSTALLED_ASSETS_FROM_PROGRAM;
     s.installedAssets = SUDSBURY_INSTALLED_ASSETS;
     return s;
 }

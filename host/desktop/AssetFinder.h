@@ -8,12 +8,15 @@ namespace desktop {
 
 inline constexpr const char* kAssetMarker = ".sudsbury-assets";
 
+// Without a choice: assets/ beside the program (where a build tree links the source tree's, so
+// no binary carries a source path), then the installed share/sudsbury found from the program's
+// own folder, then the one of the prefix the build was configured for.
 struct AssetSearch {
     std::string fromOption;       // --assets; when given, the only place
     std::string fromEnvironment;  // SUDSBURY_ASSETS; when given (and no option), the only place
     std::string executableDir;
-    std::string sourceAssets;     // the source tree's assets/
-    std::string installedAssets;  // the install prefix's share/sudsbury
+    std::string installedFromProgram = "../share/sudsbury";  // relative to executableDir
+    std::string installedAssets;  // the configured prefix's share/sudsbury
 };
 
 struct AssetLocation {

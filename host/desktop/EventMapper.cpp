@@ -1,5 +1,5 @@
 // Mouse as touch 0, each finger as its own touch, Escape and AC Back as the back key, minimised
-// or unfocused as the background.
+// or unfocused as the background (with the sound held meanwhile).
 #include "host/desktop/EventMapper.h"
 
 #include <SDL.h>
@@ -9,6 +9,8 @@
 #include "engine/control/Application.h"
 #include "engine/control/GLView.h"
 #include "engine/control/SceneControl.h"
+#include "engine/media/Audio.h"
+#include "host/desktop/GameWindow.h"
 
 namespace desktop {
 
@@ -89,8 +91,13 @@ void EventMapper::handle(const SDL_Event& e) {
                     engine::Vec2(e.tfinger.x * frame.width, e.tfinger.y * frame.height));
             }
             break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && isFullscreenToggle(e.key.keysym) && hooks.toggleFullscreen)
+                hooks.toggleFullscreen();
+            break;
         case SDL_KEYUP:
-            if (view && !e.key.repeat) view->handleKeyReleased(keyCodeFor(e.key.keysym.sym));
+            if (view && !e.key.repeat && !isFullscreenToggle(e.key.keysym))
+                view->handleKeyReleased(keyCodeFor(e.key.keysym.sym));
             break;
     }
 }
@@ -108,6 +115,8 @@ void EventMapper::handleWindow(const SDL_Event& e) {
             toForeground();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // On a screen of another pixel density the drawable changes and the window may not.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             if (hooks.resized) hooks.resized();
             break;
     }
@@ -117,11 +126,14 @@ void EventMapper::toBackground() {
     if (background) return;
     background = true;
     if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
+    // The game stops only its frames; the platform is what holds the sound of an app away.
+    engine::Audio::instance().pauseAll();
 }
 
 void EventMapper::toForeground() {
     if (!background) return;
     background = false;
+    engine::Audio::instance().resumeAll();
     if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
 }
 

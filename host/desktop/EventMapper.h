@@ -1,5 +1,5 @@
 // SDL events turned into the engine's touches and keys and the application's background and
-// foreground calls.
+// foreground calls; the window's own keys go to the host.
 #pragma once
 #include <functional>
 
@@ -21,6 +21,8 @@ class EventMapper {
         // leaving the foreground.
         std::function<bool()> confirmOpen;
         std::function<void()> resized;
+        // F11 or Alt+Enter; the game never sees these keys.
+        std::function<void()> toggleFullscreen;
     };
 
     explicit EventMapper(Hooks hooks) : hooks(std::move(hooks)) {}

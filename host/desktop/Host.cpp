@@ -31,6 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
 #include "host/desktop/EventMapper.h"
+#include "host/desktop/GameWindow.h"
 #include "host/desktop/SceneDump.h"
 
 namespace desktop {
@@ -123,7 +124,10 @@ Host::Host(Options o, void (*start)(void*))
       startup(start),
       dialogue(std::make_shared<Dialogue>()),
       events({[this] { return sizes(); }, [this] { return dialogue->open.load(); },
-              [this] { updateFrameSize(); }}) {}
+              [this] { updateFrameSize(); },
+              [this] {
+                  if (window) toggleFullscreen(window);
+              }}) {}
 
 EventMapper::Sizes Host::sizes() const {
     int w = 1, h = 1;
@@ -208,7 +212,8 @@ bool Host::prepare() {
                 "seed " + n + " (repeat with --seed " + n + ")");
 
     // Headless runs are faster than real time; their sound would be noise, so they stay silent.
-    if (!options.headless) engine::Audio::install(std::make_unique<engine::SdlAudio>());
+    if (!options.headless && !options.mute)
+        engine::Audio::install(std::make_unique<engine::SdlAudio>());
 
     JavaSide::Hooks hooks;
     hooks.exitDialogue = [this] { askToQuit(); };
@@ -226,10 +231,8 @@ bool Host::prepare() {
 
 bool Host::openWindow() {
     applyContextAttributes();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Sudsbury", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.windowWidth, options.windowHeight, flags);
+    window = openGameWindow("Sudsbury", options.windowWidth, options.windowHeight,
+                            options.fullscreen);
     if (!window) {
         std::fprintf(stderr, "sudsbury: cannot open a window: %s\n", SDL_GetError());
         return false;

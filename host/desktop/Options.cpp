@@ -149,9 +149,10 @@ const std::vector<OptionSpec>& optionTable() {
         {"--window", "WxH", "Window size in pixels, sides 16 to 16384 (default 960x640).",
          readWindow},
         {"--fullscreen", nullptr, "Fill the whole screen.", flag(&Options::fullscreen)},
+        {"--mute", nullptr, "Play without sound: open no audio device.", flag(&Options::mute)},
         {"--assets", "DIR",
          "The asset folder, the one holding .sudsbury-assets (default: SUDSBURY_ASSETS, else "
-         "beside the program, the source tree, the install prefix).",
+         "assets/ beside the program, then the install prefix's share/sudsbury).",
          text(&Options::assets)},
         {"--headless", nullptr,
          "No window and no sound: a virtual clock of 1/60 s a frame, as fast as it goes.",

@@ -32,6 +32,7 @@ struct Options {
     bool headless = false;
     // Draws every headless frame instead of only those whose picture is kept (for comparing).
     bool drawEveryFrame = false;
+    bool mute = false;   // no audio device
     std::string assets;  // empty: look in the usual places
     std::string script, screenshot, dump;
     std::optional<std::uint32_t> seed;

@@ -1,5 +1,6 @@
 // The rules every audio backend keeps (ids, stop by id, stop all, music left alone), run on the
 // recording backend and on SDL_mixer with SDL's dummy driver; then what only the mixer does.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -105,6 +106,28 @@ TEST_P(AudioRules, StopAllStopsLoopingEffectsAndLeavesTheMusic) {
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
 
+TEST_P(AudioRules, PauseHoldsEverythingUntilResumeAndSoundsStartedMeanwhileWait) {
+    audio->playBackgroundMusic("Sounds/tune.wav", true);
+    EffectId looping = audio->playEffect("Sounds/long.wav", true);
+    EffectId once = audio->playEffect("Sounds/long.wav");
+    EXPECT_FALSE(audio->isPaused());
+    audio->pauseAll();
+    audio->pauseAll();  // a second pause is the same pause
+    EXPECT_TRUE(audio->isPaused());
+    // Held is not finished: the game still sees its sounds, and may stop them.
+    EXPECT_TRUE(audio->isEffectPlaying(looping));
+    EXPECT_TRUE(audio->isEffectPlaying(once));
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EffectId meanwhile = audio->playEffect("Sounds/long.wav");
+    EXPECT_TRUE(audio->isEffectPlaying(meanwhile));
+    audio->stopEffect(once);
+    EXPECT_FALSE(audio->isEffectPlaying(once));
+    audio->resumeAll();
+    EXPECT_FALSE(audio->isPaused());
+    for (EffectId id : {looping, meanwhile}) EXPECT_TRUE(audio->isEffectPlaying(id)) << id;
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, AudioRules,
     testing::Values(Backend{"recording", [] { return std::make_unique<RecordingAudio>(); }},
@@ -128,6 +151,36 @@ TEST_P(SdlMixer, FinishedEffectsAreForgottenAndLoopingOnesPlayOn) {
     EffectId next = mixer.playEffect("Sounds/long.wav");
     EXPECT_TRUE(mixer.isEffectPlaying(next));
     EXPECT_FALSE(mixer.isEffectPlaying(blip));
+}
+
+TEST_P(SdlMixer, PausedSoundsStandStillAndResumeWhereTheyWere) {
+    using namespace std::chrono_literals;
+    std::ofstream(root / "Sounds/blip.wav", std::ios::binary) << wav(0.1f);
+    audio->playBackgroundMusic("Sounds/tune.wav", true);
+    std::this_thread::sleep_for(150ms);
+    EffectId blip = audio->playEffect("Sounds/blip.wav");
+    audio->pauseAll();
+    EffectId held = audio->playEffect("Sounds/long.wav");
+    EXPECT_EQ(Mix_Paused(-1), 2) << "both effects held, the one started while paused too";
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    const double at = Mix_GetMusicPosition(nullptr);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(audio->isEffectPlaying(blip)) << "a 0.1 s effect held for 0.3 s has not ended";
+    EXPECT_DOUBLE_EQ(Mix_GetMusicPosition(nullptr), at) << "the music stands still";
+
+    audio->resumeAll();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    for (int i = 0; i < 100 && audio->isEffectPlaying(blip); ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(audio->isEffectPlaying(blip)) << "the held effect plays out after the resume";
+    EXPECT_TRUE(audio->isEffectPlaying(held));
+    double now = at;
+    for (int i = 0; i < 100 && now <= at; ++i) {
+        std::this_thread::sleep_for(20ms);
+        now = Mix_GetMusicPosition(nullptr);
+    }
+    EXPECT_GT(now, at) << "the music goes on from where it was, not from the start";
+    EXPECT_LT(now, at + 2.0);
 }
 
 TEST_P(SdlMixer, MoreEffectsThanChannelsGrowTheMixer) {

@@ -1,5 +1,6 @@
 // SDL events as the game sees them: mouse and fingers as touches in design coordinates, keys,
-// and the window's moves to the background and back.
+// the window's moves to the background and back with the sound held meanwhile, and the keys
+// that are the host's own.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/control/GLView.h"
 #include "engine/control/SceneControl.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/media/Audio.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/EventMapper.h"
 
@@ -65,7 +67,8 @@ class EventMapperTest : public testing::Test {
     EventMapper mapper{{[] {
                             return EventMapper::Sizes{Size(240, 160), Size(480, 320)};
                         },
-                        [this] { return confirmOpen; }, [this] { ++resizes; }}};
+                        [this] { return confirmOpen; }, [this] { ++resizes; },
+                        [this] { ++fullscreenToggles; }}};
 
     static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
                            Uint32 which = 0) {
@@ -86,12 +89,19 @@ class EventMapperTest : public testing::Test {
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event key(SDL_Keycode code, bool repeat = false) {
+    static SDL_Event key(SDL_Keycode code, bool repeat = false, Uint32 type = SDL_KEYUP,
+                         Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
-        e.type = SDL_KEYUP;
+        e.type = type;
         e.key.keysym.sym = code;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         return e;
+    }
+    // Down and up, as a player presses it.
+    void press(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        mapper.handle(key(code, false, SDL_KEYDOWN, mod));
+        mapper.handle(key(code, false, SDL_KEYUP, mod));
     }
     static SDL_Event window(Uint8 what) {
         SDL_Event e{};
@@ -104,6 +114,7 @@ class EventMapperTest : public testing::Test {
     std::vector<int> released;
     bool confirmOpen = false;
     int resizes = 0;
+    int fullscreenToggles = 0;
 };
 
 TEST_F(EventMapperTest, TheLeftButtonIsTouchZeroInDesignCoordinates) {
@@ -146,6 +157,64 @@ TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKey) {
     EXPECT_EQ(released, (std::vector<int>{6, 6, int(KeyCode::Other), int(KeyCode::Enter)}));
 }
 
+TEST_F(EventMapperTest, F11AndAltEnterSwitchFullscreenAndTheGameNeverSeesThem) {
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        int toggles;            // after the press
+        std::vector<int> keys;  // released to the game so far
+    } presses[] = {
+        {SDLK_F11, KMOD_NONE, 1, {}},
+        {SDLK_RETURN, KMOD_LALT, 2, {}},
+        {SDLK_KP_ENTER, KMOD_RALT, 3, {}},
+        {SDLK_RETURN, KMOD_NONE, 3, {int(KeyCode::Enter)}},
+        {SDLK_RETURN, KMOD_LCTRL, 3, {int(KeyCode::Enter), int(KeyCode::Enter)}},
+        {SDLK_ESCAPE, KMOD_LALT, 3, {int(KeyCode::Enter), int(KeyCode::Enter), 6}},
+    };
+    for (const auto& p : presses) {
+        press(p.key, p.mod);
+        EXPECT_EQ(fullscreenToggles, p.toggles) << SDL_GetKeyName(p.key) << " mod " << p.mod;
+        EXPECT_EQ(released, p.keys) << SDL_GetKeyName(p.key) << " mod " << p.mod;
+    }
+    mapper.handle(key(SDLK_F11, true, SDL_KEYDOWN));  // holding F11 does not flicker
+    EXPECT_EQ(fullscreenToggles, 3);
+}
+
+TEST_F(EventMapperTest, SoundIsHeldWhileTheGameIsAwayAndGoesOnWhenItReturns) {
+    using Kind = RecordingAudio::Entry::Kind;
+    auto previous = Audio::install(std::make_unique<RecordingAudio>());
+    auto& audio = static_cast<RecordingAudio&>(Audio::instance());
+    RecordingApp app;
+    audio.playBackgroundMusic("Sounds/bg.mp3", true);
+    EffectId effect = Audio::instance().playEffect("Sounds/water.mp3", true);
+    auto kinds = [&] {
+        std::vector<Kind> k;
+        for (const auto& e : audio.log())
+            if (e.kind == Kind::PauseAll || e.kind == Kind::ResumeAll) k.push_back(e.kind);
+        return k;
+    };
+
+    mapper.handle(window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(audio.isPaused());
+    mapper.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));  // still away: no second pause
+    mapper.handle(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(audio.isPaused());
+    EXPECT_TRUE(audio.isEffectPlaying(effect)) << "held and resumed, not stopped";
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    mapper.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(audio.isPaused()) << "unfocused is away too";
+    mapper.handle(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    confirmOpen = true;  // the host's own confirm keeps the game, and its sound, going
+    mapper.handle(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(audio.isPaused());
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::PauseAll, Kind::ResumeAll, Kind::PauseAll,
+                                          Kind::ResumeAll}));
+    EXPECT_EQ(app.calls,
+              (std::vector<std::string>{"background", "foreground", "background", "foreground"}))
+        << "the game's own callbacks as before";
+    Audio::install(std::move(previous));
+}
+
 TEST_F(EventMapperTest, MinimisedOrUnfocusedIsTheBackgroundOnceUntilRestored) {
     RecordingApp app;
     mapper.handle(window(SDL_WINDOWEVENT_FOCUS_GAINED));  // already in the foreground
@@ -164,6 +233,8 @@ TEST_F(EventMapperTest, MinimisedOrUnfocusedIsTheBackgroundOnceUntilRestored) {
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
     mapper.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED));
     EXPECT_EQ(resizes, 1);
+    mapper.handle(window(SDL_WINDOWEVENT_DISPLAY_CHANGED));
+    EXPECT_EQ(resizes, 2) << "another screen may have another density";
     EXPECT_FALSE(mapper.quitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;

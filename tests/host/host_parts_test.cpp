@@ -264,9 +264,11 @@ class AssetSearchTest : public testing::Test {
   protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("sudsbury-find-" + std::to_string(::getpid()));
-        for (const char* d : {"opt", "env", "exe/assets", "src", "prefix/share/sudsbury", "plain"})
+        for (const char* d : {"opt", "env", "prefix/bin/assets", "prefix/share/sudsbury",
+                              "prefix/share/games/sudsbury", "usr/share/sudsbury", "plain"})
             fs::create_directories(root / d);
-        for (const char* d : {"opt", "env", "exe/assets", "src", "prefix/share/sudsbury"})
+        for (const char* d : {"opt", "env", "prefix/bin/assets", "prefix/share/sudsbury",
+                              "prefix/share/games/sudsbury", "usr/share/sudsbury"})
             std::ofstream(root / d / kAssetMarker);
     }
     void TearDown() override { fs::remove_all(root); }
@@ -275,31 +277,33 @@ class AssetSearchTest : public testing::Test {
 };
 
 TEST_F(AssetSearchTest, FirstPlaceWithTheMarkerWins) {
-    AssetSearch s{at("opt"), at("env"), at("exe"), at("src"), at("prefix/share/sudsbury")};
+    AssetSearch s{at("opt"), at("env"), at("prefix/bin"), "../share/sudsbury",
+                  at("usr/share/sudsbury")};
     EXPECT_EQ(findAssets(s).root, at("opt"));
     s.fromOption.clear();
     EXPECT_EQ(findAssets(s).root, at("env"));
     s.fromEnvironment.clear();
-    EXPECT_EQ(findAssets(s).root, at("exe/assets"));
+    EXPECT_EQ(findAssets(s).root, at("prefix/bin/assets")) << "beside the program";
+    fs::remove(root / "prefix/bin/assets" / kAssetMarker);
+    EXPECT_EQ(findAssets(s).root, at("prefix/share/sudsbury"))
+        << "an installed program prefers its own prefix to the one it was configured for";
+    s.installedFromProgram = "../share/games/sudsbury";  // a packager's data folder
+    EXPECT_EQ(findAssets(s).root, at("prefix/share/games/sudsbury"));
     s.executableDir = at("plain");
-    EXPECT_EQ(findAssets(s).root, at("src"));
-    s.sourceAssets = at("plain");
-    EXPECT_EQ(findAssets(s).root, at("prefix/share/sudsbury"));
-    // An installed program finds share/sudsbury beside its bin/.
-    s = AssetSearch{{}, {}, at("prefix/bin"), {}, {}};
-    EXPECT_EQ(findAssets(s).root, at("prefix/share/sudsbury"));
+    EXPECT_EQ(findAssets(s).root, at("usr/share/sudsbury"));
 }
 
 TEST_F(AssetSearchTest, AnExplicitChoiceIsTheOnlyPlaceAndTheSearchSaysWhereItLooked) {
-    AssetSearch s{at("plain"), at("env"), at("exe"), at("src"), {}};
+    AssetSearch s{at("plain"), at("env"), at("prefix/bin"), "../share/sudsbury", {}};
     AssetLocation found = findAssets(s);
     EXPECT_FALSE(found.root) << "a folder without the marker is refused, not replaced";
     EXPECT_EQ(found.looked, std::vector<std::string>{at("plain")});
-    s = AssetSearch{{}, {}, at("plain"), at("plain"), at("nowhere")};
+    s = AssetSearch{{}, {}, at("plain/bin"), "../share/sudsbury", at("nowhere")};
     found = findAssets(s);
     EXPECT_FALSE(found.root);
-    EXPECT_EQ(found.looked.size(), 4u);
-    EXPECT_EQ(found.looked.back(), at("nowhere"));
+    EXPECT_EQ(found.looked, (std::vector<std::string>{at("plain/bin/assets"),
+                                                      at("plain/share/sudsbury"), at("nowhere")}))
+        << "in this order, and no source tree";
 }
 
 class JavaSideTest : public testing::Test {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,20 +14,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/ShellRun.h"
+
 namespace fs = std::filesystem;
+using testsupport::Outcome;
+using testsupport::quote;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class HostRun : public testing::Test {
   protected:
@@ -50,16 +42,7 @@ class HostRun : public testing::Test {
         return shell(prefix + quote(SUDSBURY_TESTHOST) + " " + args);
     }
     Outcome shell(const std::string& command) {
-        fs::path out = dir / "output.txt";
-        std::string cmd = command + " > " + quote(out.string()) + " 2>&1";
-        int status = std::system(cmd.c_str());
-        Outcome r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
-        return r;
+        return testsupport::runShell(command, dir / "output.txt");
     }
     // Starts the host in the background (its pid written by the shell that becomes it), sends it
     // the signal once it has started, and returns how it ended (-1 when it had to be killed).
@@ -304,6 +287,33 @@ TEST_F(HostRun, InterruptAndTerminateEndAHeadlessRunAtOnceWithTheShellsCodes) {
     EXPECT_NE(interrupted.output.find("stopped by SIGINT"), std::string::npos);
     Outcome terminated = signalled(endless, SIGTERM);
     EXPECT_EQ(terminated.exitCode, 143) << terminated.output;
+}
+
+// Windowed runs under Xvfb with SDL's dummy audio driver: a real window and mixer, nothing heard.
+TEST_F(HostRun, WindowMuteOpensNoAudioDevice) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    Outcome sound = host(assets() + " --frames 2", kUnderXvfb);
+    ASSERT_EQ(sound.exitCode, 0) << sound.output;
+    EXPECT_NE(sound.output.find("audio devices open: 1"), std::string::npos) << sound.output;
+    Outcome mute = host(assets() + " --frames 2 --mute", kUnderXvfb);
+    ASSERT_EQ(mute.exitCode, 0) << mute.output;
+    EXPECT_NE(mute.output.find("audio devices open: 0"), std::string::npos) << mute.output;
+    EXPECT_NE(host("--help").output.find("--mute"), std::string::npos);
+}
+
+TEST_F(HostRun, WindowSmallerThanTheGameCanUseOpensAt480By320) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    for (const char* size : {"200x100", "480x200"}) {
+        Outcome r = host(
+            assets() + " --frames 2 --window " + size + " --screenshot " + quote(path("small.png")),
+            kUnderXvfb);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        SDL_Surface* shot = IMG_Load(path("small.png").c_str());
+        ASSERT_TRUE(shot) << r.output;
+        EXPECT_EQ(shot->w, 480) << size;
+        EXPECT_EQ(shot->h, 320) << size;
+        SDL_FreeSurface(shot);
+    }
 }
 
 TEST_F(HostRun, WindowEndsOnInterruptAndTerminateToo) {

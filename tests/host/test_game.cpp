@@ -1,5 +1,10 @@
 // A small game for the host's tests: every touch leaves a marker where it began, follows the
-// finger and fades to half when it ends; the back key asks for the exit dialogue.
+// finger and fades to half when it ends; the back key asks for the exit dialogue. At launch it
+// says how many audio devices the host opened.
+#include <SDL_mixer.h>
+
+#include <string>
+
 #include "engine/control/Application.h"
 #include "engine/control/GLView.h"
 #include "engine/control/SceneControl.h"
@@ -83,6 +88,10 @@ class TapLayer : public Layer {
 class TestGame : public Application {
   public:
     bool applicationDidFinishLaunching() override {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        log("test game: audio devices open: " +
+            std::to_string(Mix_QuerySpec(&frequency, &format, &channels)));
         SceneControl& control = SceneControl::instance();
         if (!control.getOpenGLView()) control.setOpenGLView(GLView::create("Host Test"));
         control.setAnimationInterval(1.0f / 60);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Regenerates the packaged assets (pictures, sounds, particle files, font),
-# writes tools/assetgen/manifest.txt and a contact sheet of every picture.
+# writes tools/assetgen/manifest.txt and a contact sheet of every picture, and
+# draws the application icon (tools/assetgen/icons.py does that alone).
 # Run with Debian's python (it has cairo):
 #   /usr/bin/python3 tools/assetgen/generate.py [--out assets] [--contact-sheet FILE]
 import argparse
@@ -16,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import cairo  # noqa: E402
 
+import icons  # noqa: E402
 import style as S  # noqa: E402
 
 FONT_SOURCE = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
@@ -146,6 +148,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
     ap.add_argument("--contact-sheet", default=os.path.join(ROOT, "build", "contact-sheet.png"))
     ap.add_argument("--manifest", default=os.path.join(HERE, "manifest.txt"))
+    ap.add_argument("--icons", default=icons.DEFAULT_OUT)
     args = ap.parse_args()
     out = os.path.abspath(args.out)
 
@@ -176,6 +179,8 @@ def main():
     contact_sheet(out, shipped, args.contact_sheet)
     print("generate: %d files in %s (%d made now), contact sheet %s"
           % (len(shipped), out, len(owner), args.contact_sheet))
+    drawn = icons.make_all(os.path.abspath(args.icons))
+    print("generate: %d icon files in %s" % (len(drawn), args.icons))
 
 
 if __name__ == "__main__":
