@@ -9,6 +9,7 @@
 
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxpacking_driver.h"
+#include "tests/stages/finishing_rows.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/SoundTable.h"
@@ -129,19 +130,8 @@ TEST_F(BoxPackingPlayTest, SetUpHangsEveryGarmentOnItsHangerOffScreenAndSendsThe
          .z = 20,
          .visible = false,
          .parent = layer},
-        {.name = "next button",
-         .node = packing->nextButton,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false,
-         .selectedPicture = "button/next.png"},
-        {.name = "next button's menu",
-         .node = packing->nextButton->getParent(),
-         .position = {0, 0},
-         .z = 20,
-         .parent = layer},
     };
+    addNextButtonRows(rows, packing->nextButton, layer);
     for (std::size_t b = 0; b < BoxPackingScene::boxCount; ++b) {
         rows.push_back({.name = boxRows[b].back,
                         .node = packing->boxBacks[b],

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/stages/finishing_rows.h"
 #include "tests/stages/iron_driver.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/SoundTable.h"
@@ -113,19 +114,8 @@ TEST_F(IronSetupTest, EveryNodeStandsWhereTheSetUpPutsIt) {
          .position = arrowOverBasket,
          .z = 20,
          .parent = layer},
-        {.name = "next button",
-         .node = stage->nextItem,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false,
-         .selectedPicture = "button/next.png"},
-        {.name = "next button's menu",
-         .node = stage->nextItem->getParent(),
-         .position = {0, 0},
-         .z = 20,
-         .parent = layer},
     };
+    addNextButtonRows(rows, stage->nextItem, layer);
     std::deque<std::string> text;  // the garment rows' names and pictures
     const auto keep = [&text](std::string s) { return text.emplace_back(std::move(s)).c_str(); };
     for (GarmentSet set : IronScene::sets) {

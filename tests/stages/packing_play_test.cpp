@@ -8,6 +8,7 @@
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
 #include "shell/LoadingScene.h"
+#include "tests/stages/finishing_rows.h"
 #include "tests/stages/packing_driver.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/SoundTable.h"
@@ -77,19 +78,8 @@ TEST_P(PackingPlayTest, SetUpHangsTheSetOnTheRackAndSendsTheFirstHangerIn) {
          .z = 20,
          .visible = false,
          .parent = layer},
-        {.name = "next button",
-         .node = rack->nextButton,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false,
-         .selectedPicture = "button/next.png"},
-        {.name = "next button's menu",
-         .node = rack->nextButton->getParent(),
-         .position = {0, 0},
-         .z = 20,
-         .parent = layer},
     };
+    addNextButtonRows(rows, rack->nextButton, layer);
     for (int i = 0; i < Garment::count; ++i) {
         rows.push_back({.name = GetParam().pictures[i],
                         .node = garment(i),
