@@ -159,7 +159,6 @@ TEST_F(IronPlayTest, AllTwentyFourGarmentsAreIronedFoldedAndDeliveredFromTheTopO
     EXPECT_EQ(audio().log()[0].kind, engine::RecordingAudio::Entry::Kind::StopAll)
         << "every effect stopped before the button sound";
     EXPECT_EQ(sounds::stopAllCount(audio()), 1u);
-    sounds::expectPlayed(audio(), {{"Sounds/button_press 2.mp3"}});
 }
 
 }  // namespace

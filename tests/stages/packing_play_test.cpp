@@ -140,6 +140,7 @@ TEST_P(PackingPlayTest, EveryGarmentHangsInOrderOnTheHangerTheBeltBrings) {
         EXPECT_FALSE(rack->hintArrow->isVisible());
         EXPECT_TRUE(rack->belt.isRunning());
         EXPECT_TRUE(rack->belt.fireworkBurst->isActive());
+        EXPECT_EQ(rack->nextButton->isVisible(), i + 1 == Garment::count);
         if (i + 1 == Garment::count) break;
         frames(120);
         EXPECT_NEAR(hanger->getPositionX(), 780, 1e-2f) << "half way out";
