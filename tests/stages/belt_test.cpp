@@ -1,30 +1,34 @@
-// The conveyor belt on a bare stage that holds nothing else: the strips' scroll and jump, the
-// rollers' turn, the hangers' rides and the firework burst.
+// The conveyor belt as the three packing stages build it (its layout, drawing order and rates),
+// and on a bare stage that holds nothing else: the strips' scroll and jump, the rollers' turn,
+// the hangers' rides and the firework burst.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
-#include "finishing/ConveyorBelt.h"
-#include "shell/StageLayer.h"
+#include "finishing/BeltStage.h"
+#include "finishing/BoxPackingScene.h"
+#include "finishing/Packing2Scene.h"
+#include "finishing/PackingScene.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class BeltStage : public StageLayer {
+// The belt's own steps and nothing else, so that its scroll runs on past the first arrival.
+class BareBeltStage : public BeltStage {
   public:
-    SUDSBURY_STAGE(BeltStage)
+    SUDSBURY_STAGE(BareBeltStage)
 
-    void update(float) override { belt.scrollStep(); }
-
-    ConveyorBelt belt;
     int firstArrivals = 0;
     std::vector<int> arrivals;  // hanger index, in the order they arrived
     bool runningAtArrival = false;
 
   private:
     bool buildStage() override {
-        belt.RunParalaxing(this);
+        RunParalaxing();
         belt.buildBase();
         belt.buildHangers(12, 3, 5);
         belt.startRollers();
@@ -37,12 +41,12 @@ class BeltTest : public StageFixture {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
-        stageUnderTest = start<BeltStage>();
+        stageUnderTest = start<BareBeltStage>();
     }
     ConveyorBelt& belt() { return stageUnderTest->belt; }
     float stripX() { return belt().beltStripA->getPositionX(); }
 
-    BeltStage* stageUnderTest = nullptr;
+    BareBeltStage* stageUnderTest = nullptr;
 };
 
 struct ScrollCase {
@@ -70,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(StripA, BeltScrollTest,
                          });
 
 TEST_F(BeltTest, AStripExactlyOnTheThresholdIsNotResetButOneJustAboveIs) {
-    const float onIt = static_cast<float>(ConveyorBelt::stripResetAboveX);
-    ASSERT_LT(static_cast<double>(onIt), ConveyorBelt::stripResetAboveX);
+    constexpr double threshold = 1516.056885;
+    const float onIt = static_cast<float>(threshold);
+    ASSERT_LT(static_cast<double>(onIt), threshold);
     belt().beltStripA->setPosition(onIt, 79.99991f);
     belt().scrollStep();
     EXPECT_FLOAT_EQ(stripX(), onIt + 4);
@@ -115,18 +120,6 @@ TEST_F(BeltTest, StoppingFreezesStripsAndRollersAndStartBarGoesOnFromThere) {
         EXPECT_NEAR(roller->getRotation(), 90, 0.01f);
         EXPECT_EQ(roller->getNumberOfRunningActions(), 1u);
     }
-}
-
-TEST_F(BeltTest, HangersWaitOffScreenStackedWithTheirClips) {
-    ASSERT_EQ(belt().hangerCount, 12);
-    for (int i = 0; i < 12; ++i) {
-        engine::Sprite* hanger = belt().hangers[i];
-        EXPECT_EQ(hanger->getPosition(), engine::Vec2(-120, 145.99998f));
-        EXPECT_EQ(hanger->getLocalZOrder(), 3);
-        ASSERT_EQ(belt().clips[i]->getParent(), hanger);
-        EXPECT_EQ(belt().clips[i]->getLocalZOrder(), 5);
-    }
-    EXPECT_EQ(belt().hangers[12], nullptr);
 }
 
 TEST_F(BeltTest, TheFirstRideEndsInTheMiddleAfterFourSecondsAndLeavesStoppingToItsClosure) {
@@ -181,9 +174,6 @@ TEST_F(BeltTest, AFullHangerRidesOffTheRightEdgeAndStaysThere) {
 
 TEST_F(BeltTest, TheFireworkBurstStaysDarkUntilRestartedAndRestartsWhileBurning) {
     engine::ParticleSystem* burst = belt().fireworkBurst;
-    EXPECT_EQ(burst->getPosition(), engine::Vec2(510, 155.99998f));
-    EXPECT_FLOAT_EQ(burst->getScale(), 0.5f);
-    EXPECT_EQ(burst->getLocalZOrder(), 10);
     advance(1);
     EXPECT_EQ(burst->getParticleCount(), 0);
 
@@ -195,5 +185,166 @@ TEST_F(BeltTest, TheFireworkBurstStaysDarkUntilRestartedAndRestartsWhileBurning)
     EXPECT_TRUE(burst->isActive());
     EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 0u) << "the burst plays no sound";
 }
+
+struct RealBelt {
+    const char* name;
+    engine::Scene* (*createScene)();
+    int hangers, hangerZ, clipZ;
+};
+
+const RealBelt realBelts[] = {
+    {"white_rack", &Packing2Scene::createScene, 12, 3, 5},
+    {"coloured_rack", &PackingScene::createScene, 12, 3, 5},
+    {"box_packing", &BoxPackingScene::createScene, 24, 4, 6},
+};
+
+class StageBeltTest : public StageFixture, public ::testing::WithParamInterface<RealBelt> {
+  protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        run(GetParam().createScene());
+        owner = stage<BeltStage>();
+        ASSERT_NE(owner, nullptr);
+    }
+    ConveyorBelt& belt() { return owner->belt; }
+    float stripX() { return belt().beltStripA->getPositionX(); }
+    void expectRollersAt(float degrees, float within) {
+        for (const engine::Sprite* roller : belt().rollers) {
+            EXPECT_NEAR(roller->getRotation(), degrees, within);
+        }
+    }
+
+    BeltStage* owner = nullptr;
+};
+
+TEST_P(StageBeltTest, EveryPartOfTheBeltStandsWhereTheStagePutsIt) {
+    const engine::Node* layer = owner;
+    std::vector<layout::Row> rows = {
+        {.name = "strip A",
+         .node = belt().beltStripA,
+         .picture = "paking scene/belt/1.png",
+         .position = {469.8598f, 79.99991f},
+         .z = 2,
+         .parent = layer},
+        {.name = "strip B",
+         .node = belt().beltStripB,
+         .picture = "paking scene/belt/1.png",
+         .position = {-485.07016f, 36.000076f},
+         .z = 2,
+         .parent = belt().beltStripA},
+        {.name = "roller 1",
+         .node = belt().rollers[0],
+         .picture = "paking scene/belt/3.png",
+         .position = {169.01416f, 18.00003f},
+         .z = 1,
+         .parent = layer},
+        {.name = "roller 2",
+         .node = belt().rollers[1],
+         .picture = "paking scene/belt/3.png",
+         .position = {395.493f, 18.00003f},
+         .z = 1,
+         .parent = layer},
+        {.name = "roller 3",
+         .node = belt().rollers[2],
+         .picture = "paking scene/belt/3.png",
+         .position = {618.59155f, 18.00003f},
+         .z = 1,
+         .parent = layer},
+        {.name = "belt base",
+         .node = belt().beltBase,
+         .picture = "paking scene/belt/2.png",
+         .position = {480.00006f, 20.00003f},
+         .z = 1,
+         .parent = layer},
+        {.name = "roller 4",
+         .node = belt().rollers[3],
+         .picture = "paking scene/belt/3.png",
+         .position = {826.47894f, 18.00003f},
+         .z = 1,
+         .parent = layer},
+    };
+    const int count = GetParam().hangers;
+    ASSERT_EQ(layout::findByPicture(owner, "paking scene/2.png").size(), std::size_t(count));
+    ASSERT_EQ(layout::findByPicture(owner, "paking scene/1.png").size(), std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        rows.push_back({.name = "hanger",
+                        .node = belt().hangers[i],
+                        .picture = "paking scene/2.png",
+                        .position = {-120, 145.99998f},
+                        .z = GetParam().hangerZ,
+                        .parent = layer});
+        rows.push_back({.name = "clip",
+                        .node = belt().clips[i],
+                        .picture = "paking scene/1.png",
+                        .position = {74.36618f, 87.999985f},
+                        .z = GetParam().clipZ,
+                        .parent = belt().hangers[i]});
+    }
+    layout::expectLayout(rows);
+
+    const engine::ParticleSystem* burst = belt().fireworkBurst;
+    ASSERT_NE(burst, nullptr);
+    layout::expectRow({.name = "firework burst",
+                       .node = burst,
+                       .position = {510, 155.99998f},
+                       .z = 10,
+                       .scale = 0.5f,
+                       .parent = layer});
+    EXPECT_EQ(burst->getSourcePath(), "Sounds/fW_Red.plist");
+    EXPECT_FALSE(burst->isActive()) << "stopped until the first good drop";
+}
+
+// At z 1 the belt comes first, in its build order (the base between rollers 3 and 4), before
+// the stage's own items at that z; the strips above them at z 2.
+TEST_P(StageBeltTest, TheBeltBaseDrawsBetweenTheThirdAndFourthRollers) {
+    const struct {
+        const char* picture;
+        float x;
+    } drawn[] = {
+        {"paking scene/belt/3.png", 169.01416f}, {"paking scene/belt/3.png", 395.493f},
+        {"paking scene/belt/3.png", 618.59155f}, {"paking scene/belt/2.png", 480.00006f},
+        {"paking scene/belt/3.png", 826.47894f},
+    };
+    std::vector<const engine::Node*> atOne;
+    for (const engine::Node* child : owner->getChildren()) {
+        if (child->getLocalZOrder() == 1) atOne.push_back(child);
+    }
+    ASSERT_GT(atOne.size(), std::size(drawn));
+    for (std::size_t k = 0; k < std::size(drawn); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(layout::pictureOf(atOne[k]), drawn[k].picture);
+        EXPECT_NEAR(atOne[k]->getPositionX(), drawn[k].x, 1e-3f);
+    }
+}
+
+// 4 units a frame and 30 degrees every 0.3 s from the first frame; hanger 1 at 150 units a
+// second; all of it stops in the frame hanger 1 reaches the middle.
+TEST_P(StageBeltTest, TheBeltRunsAtItsRatesUntilTheFirstHangerArrives) {
+    frames(1);
+    EXPECT_NEAR(stripX(), 473.8598f, 1e-3f);
+    expectRollersAt(30.0f / 18, 1e-3f);
+    frames(59);
+    EXPECT_NEAR(stripX(), 709.8598f, 1e-3f);
+    expectRollersAt(100, 1e-2f);
+    EXPECT_NEAR(belt().hangers[0]->getPositionX(), 30, 1e-2f);
+    frames(179);
+    EXPECT_NEAR(stripX(), 1425.8598f, 1e-3f);
+    EXPECT_NEAR(belt().hangers[0]->getPositionX(), 477.5f, 1e-2f);
+    EXPECT_TRUE(belt().isRunning());
+
+    frames(1);
+    EXPECT_EQ(belt().hangers[0]->getPosition(), engine::Vec2(480, 145.99998f));
+    EXPECT_FALSE(belt().isRunning());
+    EXPECT_NEAR(stripX(), 1429.8598f, 1e-3f);
+    const float stoppedAt = belt().rollers[0]->getRotation();
+    EXPECT_NEAR(stoppedAt, 400, 30.0f / 18 + 1e-2f) << "stopped in the arrival frame";
+    frames(60);
+    EXPECT_NEAR(stripX(), 1429.8598f, 1e-3f);
+    expectRollersAt(stoppedAt, 1e-3f);
+    EXPECT_EQ(belt().hangers[1]->getPosition(), engine::Vec2(-120, 145.99998f));
+}
+
+INSTANTIATE_TEST_SUITE_P(PackingStages, StageBeltTest, ::testing::ValuesIn(realBelts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

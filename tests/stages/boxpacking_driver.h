@@ -13,12 +13,16 @@
 template <class Fixture>
 class BoxPackingDriver : public Fixture {
   protected:
+    // Where a hanger waits in the middle of the belt, and the box backs left to right.
+    static constexpr engine::Vec2 beltMiddle{480, 145.99998f};
+    static constexpr engine::Vec2 boxAt[4] = {
+        {105.35225f, 204}, {360.56357f, 204}, {622.39453f, 202.00002f}, {873.803f, 204}};
+
     static bool packed(const BoxPackingScene* packing, int i) {
         return packing->hangerPicked[std::size_t(i)] && packing->hangerLocked[std::size_t(i)];
     }
-    static engine::Vec2 boxBackOf(const BoxPackingScene* packing, int i) {
-        return packing->boxBacks[std::size_t(BoxPackingScene::boxOf(i))]->getPosition();
-    }
+    // Three coloured garments to each box in turn, then three white ones.
+    static engine::Vec2 boxBackOf(int i) { return boxAt[(i % 12) / 3]; }
 
     // Runs the frames until hanger i may be taken (it waits in the middle of the belt).
     void waitForHanger(BoxPackingScene* packing, int i) {
@@ -28,7 +32,7 @@ class BoxPackingDriver : public Fixture {
 
     void packHanger(BoxPackingScene* packing, int i) {
         waitForHanger(packing, i);
-        this->drag(packing->belt.middle(), boxBackOf(packing, i));
+        this->drag(beltMiddle, boxBackOf(i));
         ASSERT_TRUE(packed(packing, i)) << "hanger " << i + 1 << " not in its box";
     }
 

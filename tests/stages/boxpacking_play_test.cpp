@@ -9,7 +9,10 @@
 
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxpacking_driver.h"
+#include "tests/stages/finishing_rows.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -110,36 +113,63 @@ class BoxPackingPlayTest : public BoxPackingDriver<StageFixture> {
     BoxPackingScene* packing = nullptr;
 };
 
+// Before the first frame: the pulses of the arrow and the button have not started.
 TEST_F(BoxPackingPlayTest, SetUpHangsEveryGarmentOnItsHangerOffScreenAndSendsTheFirstIn) {
     EXPECT_EQ(javaCalls("showAddBanner"), 1u);
-    EXPECT_EQ(packing->belt.hangerCount, BoxPackingScene::hangerCount);
-    EXPECT_EQ(packing->background->getPicturePath(), "boxes/bg.png");
+    const engine::Node* layer = packing;
+    std::vector<layout::Row> rows = {
+        {.name = "background",
+         .node = packing->background,
+         .picture = "boxes/bg.png",
+         .position = {480, 320},
+         .parent = layer},
+        {.name = "hint arrow",
+         .node = packing->hintArrow,
+         .picture = "arrow.png",
+         .position = arrowRest,
+         .z = 20,
+         .visible = false,
+         .parent = layer},
+    };
+    addNextButtonRows(rows, packing->nextButton, layer);
+    for (std::size_t b = 0; b < BoxPackingScene::boxCount; ++b) {
+        rows.push_back({.name = boxRows[b].back,
+                        .node = packing->boxBacks[b],
+                        .picture = boxRows[b].back,
+                        .position = boxRows[b].position,
+                        .z = 1,
+                        .parent = layer});
+        rows.push_back({.name = boxRows[b].front,
+                        .node = packing->boxFronts[b],
+                        .picture = boxRows[b].front,
+                        .position = boxRows[b].position,
+                        .z = 3,
+                        .parent = layer});
+    }
     for (int i = 0; i < BoxPackingScene::hangerCount; ++i) {
-        SCOPED_TRACE("hanger " + std::to_string(i + 1));
-        engine::Sprite* garment = packing->garments[std::size_t(i)];
-        EXPECT_EQ(garment->getPicturePath(), hangerRows[i].garment);
-        EXPECT_EQ(garment->getParent(), hanger(i));
-        EXPECT_EQ(garment->getLocalZOrder(), 5);
-        EXPECT_EQ(garment->getPosition(), engine::Vec2(74.36633f, 62.000015f));
-        EXPECT_EQ(packing->belt.clips[i]->getLocalZOrder(), 6) << "the clip holds the garment";
-        EXPECT_EQ(hanger(i)->getLocalZOrder(), 4);
-        EXPECT_EQ(hanger(i)->getPosition(), waiting);
+        rows.push_back({.name = hangerRows[i].garment,
+                        .node = packing->garments[std::size_t(i)],
+                        .picture = hangerRows[i].garment,
+                        .position = {74.36633f, 62.000015f},
+                        .z = 5,
+                        .parent = hanger(i)});
+    }
+    layout::expectLayout(rows);
+    for (int i = 0; i < BoxPackingScene::hangerCount; ++i) {
         EXPECT_TRUE(packing->hangerLocked[std::size_t(i)]);
         EXPECT_FALSE(packing->hangerPicked[std::size_t(i)]);
     }
-    for (std::size_t b = 0; b < BoxPackingScene::boxCount; ++b) {
-        SCOPED_TRACE("box " + std::to_string(b + 1));
-        EXPECT_EQ(packing->boxBacks[b]->getPicturePath(), boxRows[b].back);
-        EXPECT_EQ(packing->boxFronts[b]->getPicturePath(), boxRows[b].front);
-        EXPECT_EQ(packing->boxBacks[b]->getPosition(), boxRows[b].position);
-        EXPECT_EQ(packing->boxFronts[b]->getPosition(), boxRows[b].position);
-        EXPECT_EQ(packing->boxBacks[b]->getLocalZOrder(), 1);
-        EXPECT_EQ(packing->boxFronts[b]->getLocalZOrder(), 3);
+    // The boxes in drawing order: back 1, front 1, back 2, ... among the same z.
+    std::vector<std::string> backs, fronts;
+    for (const engine::Node* child : packing->getChildren()) {
+        const std::string picture = layout::pictureOf(child);
+        if (child->getLocalZOrder() == 1 && picture.starts_with("boxes/")) backs.push_back(picture);
+        if (child->getLocalZOrder() == 3) fronts.push_back(picture);
     }
-    EXPECT_FALSE(packing->hintArrow->isVisible());
-    EXPECT_EQ(packing->hintArrow->getPosition(), arrowRest);
-    EXPECT_FALSE(packing->nextButton->isVisible());
-    EXPECT_FALSE(packing->belt.fireworkBurst->isActive());
+    EXPECT_EQ(backs, (std::vector<std::string>{"boxes/1.png", "boxes/2.png", "boxes/3.png",
+                                               "boxes/4.png"}));
+    EXPECT_EQ(fronts, (std::vector<std::string>{"boxes/5.png", "boxes/6.png", "boxes/7.png",
+                                                "boxes/8.png"}));
 
     EXPECT_TRUE(stripsMove()) << "the belt runs from the first frame";
     EXPECT_TRUE(rollersTurn());
@@ -164,16 +194,33 @@ TEST_F(BoxPackingPlayTest, EveryHangerGoesIntoItsBoxInOrderWithTheBeltBetween) {
         ASSERT_FALSE(stripsMove()) << "the belt waits with the hanger";
         expectArrowAt(i == 0 ? arrowRest : arrowOverHanger, "waiting");
 
-        const std::size_t before = clicks();
+        audio().clear();
         down(middle);
-        EXPECT_EQ(clicks(), before + 1);
+        sounds::expectPlayed(audio(), {{click}});
         move({middle.x, 300});
         expectArrowAt(boxRowOf(i).arrowWhileDragged, "dragged");
         move(boxRowOf(i).position);
         ASSERT_TRUE(packed(packing, i));
         EXPECT_FALSE(packing->hintArrow->isVisible());
-        EXPECT_EQ(hanger(i)->getLocalZOrder(), 2) << "between the box back and its front";
-        EXPECT_FLOAT_EQ(hanger(i)->getScale(), 0.7f);
+        // Between the box back and its front, the garment and clip still on it.
+        layout::expectLayout({
+            {.name = "packed hanger",
+             .node = hanger(i),
+             .picture = "paking scene/2.png",
+             .z = 2,
+             .scale = 0.7f,
+             .parent = packing},
+            {.name = "its garment",
+             .node = packing->garments[std::size_t(i)],
+             .position = {74.36633f, 62.000015f},
+             .z = 5,
+             .parent = hanger(i)},
+            {.name = "its clip",
+             .node = packing->belt.clips[i],
+             .position = {74.36618f, 87.999985f},
+             .z = 6,
+             .parent = hanger(i)},
+        });
         EXPECT_EQ(packing->belt.isRunning(), !last);
         EXPECT_EQ(rollersTurn(), !last);
         EXPECT_TRUE(packing->belt.fireworkBurst->isActive()) << "restarted by the drop";
@@ -181,8 +228,11 @@ TEST_F(BoxPackingPlayTest, EveryHangerGoesIntoItsBoxInOrderWithTheBeltBetween) {
 
         advance(0.2f);
         EXPECT_TRUE(samePoint(hanger(i)->getPosition(), boxRowOf(i).dropAbove));
-        advance(0.2f);
+        advance(0.2f - frame);
+        EXPECT_FALSE(samePoint(hanger(i)->getPosition(), hangerRows[i].inBox));
+        frames(1);
         EXPECT_TRUE(samePoint(hanger(i)->getPosition(), hangerRows[i].inBox));
+        sounds::expectPlayed(audio(), {{click}});  // the burst plays no sound
         EXPECT_GT(packing->belt.fireworkBurst->getParticleCount(), 0);
         if (!last) {
             EXPECT_TRUE(stripsMove());
@@ -331,7 +381,8 @@ TEST_F(BoxPackingPlayTest, TheNextButtonStopsTheSoundsWritesFourAndOpensTheLoadi
     const auto& log = audio().log();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[1].kind, engine::RecordingAudio::Entry::Kind::StopAll);
-    EXPECT_EQ(log[2].path, "Sounds/button_press 2.mp3");
+    EXPECT_EQ(sounds::stopAllCount(audio()), 1u);
+    sounds::expectPlayed(audio(), {{click, true}, {"Sounds/button_press 2.mp3"}});
     EXPECT_EQ(LoadingScene::sceneNum, 4);
     frames(1);
     auto& control = engine::SceneControl::instance();

@@ -46,7 +46,7 @@ TEST_F(BoxPackingScreensTest, EveryMomentOfThePackingShowsWhatThePlayNeeds) {
     EXPECT_GT(shownStill(packing->hintArrow), 200) << "the arrow shows over the hanger";
     EXPECT_GT(shownStill(packing->belt.clips[0]), 50) << "the clip holds the garment";
 
-    down(packing->belt.middle());
+    down(beltMiddle);
     move({300, 330});
     shoot("boxpacking-3-carrying");
     up({300, 330});

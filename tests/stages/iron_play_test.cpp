@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "tests/stages/iron_driver.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/RoadSteps.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
-
-constexpr const char* bigStars = "Sounds/bigstars.mp3";
 
 struct GarmentCase {
     GarmentSet set;
@@ -57,45 +57,79 @@ class IronPlayTest : public RoadSteps<IronDriver<StageFixture>> {
         frames(1);
     }
 
-    // One garment's whole cycle, checked step by step.
+    // One garment's whole cycle, its layout and sounds checked at every step.
     void playChecked(const GarmentCase& c) {
         engine::Sprite* g = garment(stage, c.set, c.n);
         const std::string dress = g->getPicturePath();
-        const auto clicks = audio().countEffect(IronScene::clickSound);
+        const auto garmentAt = [&](const char* when, engine::Vec2 position, int z, float scale,
+                                   float rotation, const char* picture) {
+            layout::expectRow({.name = when,
+                               .node = g,
+                               .picture = picture,
+                               .position = position,
+                               .z = z,
+                               .scale = scale,
+                               .rotation = rotation,
+                               .parent = stage});
+        };
+        const auto arrowAt = [&](const char* when, engine::Vec2 position, bool visible) {
+            layout::expectRow({.name = when,
+                               .node = stage->arrow,
+                               .position = position,
+                               .z = 20,
+                               .scale = stage->arrow->getScaleX(),
+                               .scaleY = stage->arrow->getScaleY(),
+                               .visible = visible});
+        };
 
-        layOnBoard(stage, c.set, c.n);
-        EXPECT_EQ(audio().countEffect(IronScene::clickSound), clicks + 1);
-        EXPECT_TRUE(samePlace(at(g), IronScene::boardPoint));
-        EXPECT_EQ(g->getScale(), 1);
-        EXPECT_EQ(g->getRotation(), 90);
-        EXPECT_EQ(g->getLocalZOrder(), 4);
-        EXPECT_TRUE(samePlace(at(stage->arrow), at(stage->iron) + engine::Vec2(0, 300)));
-
-        const auto stars = audio().countEffect(bigStars);
-        rub(IronScene::strokesToIron);
-        EXPECT_TRUE(stage->garmentIroned[c.set][c.n - 1]);
-        EXPECT_EQ(audio().countEffect(bigStars), stars + (c.ironingCelebrated ? 1 : 0));
-        EXPECT_EQ(audio().countEffect(IronScene::clickSound), clicks + 2) << "the iron taken";
-        advance(popSeconds);
-        EXPECT_EQ(g->getScale(), 1);
-        EXPECT_TRUE(stage->arrow->isVisible());
-        EXPECT_TRUE(samePlace(at(stage->arrow), at(g) + engine::Vec2(0, 70)));
-        EXPECT_EQ(g->getPicturePath(), dress) << "folded only once touched";
-
+        audio().clear();
+        const engine::Vec2 finger{600, 560};
         down(at(g));
-        EXPECT_EQ(g->getPicturePath(), c.folded);
-        EXPECT_EQ(g->getRotation(), 90);
-        EXPECT_EQ(g->getScale(), 1);
-        const engine::Vec2 belt = at(stage->beltTarget);
-        move(belt);
-        EXPECT_TRUE(stage->garmentDelivered[c.set][c.n - 1]);
-        // The last of a set is celebrated twice: its delivery and the basket swap or the end.
-        const int delivery = c.n == 1 ? 2 : 1;
-        EXPECT_EQ(audio().countEffect(bigStars), stars + (c.ironingCelebrated ? 1 : 0) + delivery);
-        up(belt);
+        move(finger);
+        garmentAt("carried", finger, 8, 0.5f, pileTilt[c.n - 1], dress.c_str());
+        arrowAt("carried", arrowOverBoard, true);
+        move(at(stage->boardTarget));
+        garmentAt("laid on the board", at(stage->boardTarget), 4, 1, 90, dress.c_str());
+        arrowAt("laid on the board", arrowOverIron, true);
+        up(at(stage->boardTarget));
         advance(snapSeconds);
-        EXPECT_TRUE(samePlace(at(g), belt + engine::Vec2(20, 0)));
-        EXPECT_EQ(g->getLocalZOrder(), 10);
+        garmentAt("on the board", boardPoint, 4, 1, 90, dress.c_str());
+        sounds::expectPlayed(audio(), {{clickSound}});
+
+        audio().clear();
+        rub(strokesToIron);
+        EXPECT_TRUE(stage->garmentIroned[c.set][c.n - 1]);
+        if (c.ironingCelebrated) {
+            sounds::expectPlayed(audio(), {{clickSound}, {bigStars}});
+        } else {
+            sounds::expectPlayed(audio(), {{clickSound}});
+        }
+        layout::expectRow(
+            {.name = "iron after ironing", .node = stage->iron, .position = ironHome, .z = 5});
+        advance(popSeconds);
+        garmentAt("ironed", boardPoint, 4, 1, 90, dress.c_str());  // folded only once touched
+        arrowAt("ironed", {481.6902f, 451.99994f}, true);
+
+        audio().clear();
+        down(at(g));
+        garmentAt("folded", boardPoint, 4, 1, 90, c.folded);
+        move(finger);
+        garmentAt("carried folded", finger, 10, 1, 90, c.folded);
+        arrowAt("carried folded", arrowOverBelt, true);
+        move(at(stage->beltTarget));
+        EXPECT_TRUE(stage->garmentDelivered[c.set][c.n - 1]);
+        arrowAt("delivered", arrowOverBasket, c.n != 1 || c.set == GarmentSet::White);
+        up(at(stage->beltTarget));
+        // The last of a set is celebrated twice: its delivery and the basket swap or the end.
+        if (c.n == 1) {
+            sounds::expectPlayed(audio(), {{clickSound}, {bigStars}, {bigStars}});
+        } else {
+            sounds::expectPlayed(audio(), {{clickSound}, {bigStars}});
+        }
+        frames(5);
+        EXPECT_FALSE(samePlace(at(g), onBelt)) << "the glide takes 0.1 s";
+        frames(1);
+        garmentAt("on the belt", onBelt, 10, 1, 90, c.folded);
     }
 
     IronScene* stage = nullptr;
@@ -113,12 +147,18 @@ TEST_F(IronPlayTest, AllTwentyFourGarmentsAreIronedFoldedAndDeliveredFromTheTopO
         }
     }
     EXPECT_TRUE(stage->nextItem->isVisible());
-    EXPECT_EQ(audio().countEffect(IronScene::putBackSound), 0u);
+    layout::expectRow({.name = "next button at the end",
+                       .node = stage->nextItem,
+                       .picture = "button/next.png",
+                       .position = {908.1691f, 531.9999f},
+                       .scale = stage->nextItem->getScaleX(),
+                       .scaleY = stage->nextItem->getScaleY()});
 
     pressNextInto(stage->nextItem, "IronScene", "Packing2Scene");
     ASSERT_FALSE(audio().log().empty());
     EXPECT_EQ(audio().log()[0].kind, engine::RecordingAudio::Entry::Kind::StopAll)
         << "every effect stopped before the button sound";
+    EXPECT_EQ(sounds::stopAllCount(audio()), 1u);
 }
 
 }  // namespace

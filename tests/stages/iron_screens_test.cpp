@@ -39,7 +39,7 @@ TEST_F(IronScreensTest, EveryMomentOfTheIroningShowsWhatThePlayNeeds) {
     EXPECT_GT(pixelsShownBy(stage->iron), 2000) << "the iron must be seen over the board";
     EXPECT_GT(pixelsShownBy(garment(stage, colour, 12)), 5000)
         << "the garment must be seen under the iron";
-    rub(IronScene::strokesToIron - 20);
+    rub(strokesToIron - 20);
     advance(3);  // the celebration burns out
 
     down(at(garment(stage, colour, 12)));

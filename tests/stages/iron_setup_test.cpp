@@ -2,9 +2,14 @@
 // before any play (the top of the coloured pile only; no iron, no white garment).
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <vector>
 
+#include "tests/stages/finishing_rows.h"
 #include "tests/stages/iron_driver.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -14,7 +19,6 @@ class IronSetupTest : public IronDriver<StageFixture> {
     void SetUp() override {
         StageFixture::SetUp();
         stage = start<IronScene>();
-        frames(1);
     }
 
     static bool inView(const engine::Node* node) {
@@ -38,7 +42,106 @@ class IronSetupTest : public IronDriver<StageFixture> {
     IronScene* stage = nullptr;
 };
 
+// Every node the set-up places, before the first frame (the arrow's and the button's pulses have
+// not started). Basket B and the white pile wait 500 left of basket A and its pile.
+TEST_F(IronSetupTest, EveryNodeStandsWhereTheSetUpPutsIt) {
+    const engine::Node* layer = stage;
+    std::vector<layout::Row> rows = {
+        {.name = "background",
+         .node = stage->background,
+         .picture = "ironing scene/bg.png",
+         .position = {480, 320},
+         .parent = layer},
+        {.name = "iron",
+         .node = stage->iron,
+         .picture = "ironing scene/iron.png",
+         .position = ironHome,
+         .z = 5,
+         .parent = layer},
+        {.name = "ironing belt",
+         .node = stage->ironingBelt,
+         .picture = "ironing scene/belt.png",
+         .position = {480, 110.000015f},
+         .z = 6,
+         .parent = layer},
+        {.name = "ironing belt copy",
+         .node = stage->ironingBeltCopy,
+         .picture = "ironing scene/belt.png",
+         .position = {-485.07043f, 110.000015f},
+         .z = 6,
+         .parent = stage->ironingBelt},
+        {.name = "basket back A",
+         .node = stage->basketBackA,
+         .picture = "washing scene/baskit/1.png",
+         .position = {184.225f, 144.00002f},
+         .z = 7,
+         .parent = layer},
+        {.name = "basket front A",
+         .node = stage->basketFrontA,
+         .picture = "washing scene/baskit/2.png",
+         .position = {182.53485f, 110.00003f},
+         .z = 10,
+         .parent = layer},
+        {.name = "basket back B",
+         .node = stage->basketBackB,
+         .picture = "washing scene/baskit/1.png",
+         .position = {-315.775f, 144.00002f},
+         .z = 7,
+         .parent = layer},
+        {.name = "basket front B",
+         .node = stage->basketFrontB,
+         .picture = "washing scene/baskit/2.png",
+         .position = {-317.46515f, 110.00003f},
+         .z = 10,
+         .parent = layer},
+        {.name = "board target",
+         .node = stage->boardTarget,
+         .picture = "",
+         .position = {460.9861f, 386.00006f},
+         .z = 10,
+         .visible = false,
+         .parent = layer},
+        {.name = "belt target",
+         .node = stage->beltTarget,
+         .picture = "",
+         .position = {721.2678f, 120.00006f},
+         .z = 10,
+         .visible = false,
+         .parent = layer},
+        {.name = "hint arrow",
+         .node = stage->arrow,
+         .picture = "arrow.png",
+         .position = arrowOverBasket,
+         .z = 20,
+         .parent = layer},
+    };
+    addNextButtonRows(rows, stage->nextItem, layer);
+    std::deque<std::string> text;  // the garment rows' names and pictures
+    const auto keep = [&text](std::string s) { return text.emplace_back(std::move(s)).c_str(); };
+    for (GarmentSet set : IronScene::sets) {
+        const bool colour = set == GarmentSet::Colour;
+        for (int n = 1; n <= Garment::count; ++n) {
+            const std::string number = std::to_string(n);
+            const engine::Vec2 slot = slotA[n - 1];
+            rows.push_back({.name = keep(setName(set) + " garment " + number),
+                            .node = garment(stage, set, n),
+                            .picture = keep((colour ? "washing scene/color dress/"
+                                                    : "washing scene/white dress/") +
+                                            number + ".png"),
+                            .position = colour ? slot : engine::Vec2(slotBX[n - 1], slot.y),
+                            .z = 8,
+                            .scale = 0.5f,
+                            .rotation = pileTilt[n - 1],
+                            .parent = layer});
+        }
+    }
+    layout::expectLayout(rows);
+    EXPECT_EQ(stage->boardTarget->getBoundingBox().size, engine::Size(100, 100));
+    EXPECT_EQ(stage->beltTarget->getBoundingBox().size, engine::Size(100, 100));
+}
+
 TEST_F(IronSetupTest, OnlyBasketAWithTheColourPileIsInView) {
+    frames(1);
     EXPECT_EQ(javaCalls("showAddBanner"), 1u);
     EXPECT_TRUE(stage->isKeyboardEnabled());
     EXPECT_TRUE(inView(stage->basketBackA));
@@ -49,16 +152,7 @@ TEST_F(IronSetupTest, OnlyBasketAWithTheColourPileIsInView) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(inView(garment(stage, GarmentSet::Colour, n)));
         EXPECT_FALSE(inView(garment(stage, GarmentSet::White, n)));
-        EXPECT_TRUE(samePlace(at(garment(stage, GarmentSet::White, n)),
-                              IronScene::pileSlotsA[n - 1] + engine::Vec2(-500, 0)));
-        EXPECT_EQ(garment(stage, GarmentSet::White, n)->getPicturePath(),
-                  "washing scene/white dress/" + std::to_string(n) + ".png");
     }
-    EXPECT_TRUE(stage->arrow->isVisible());
-    EXPECT_TRUE(samePlace(at(stage->arrow), {184.225f, 214.00002f}));
-    EXPECT_FALSE(stage->nextItem->isVisible());
-    EXPECT_FALSE(stage->boardTarget->isVisible());
-    EXPECT_FALSE(stage->beltTarget->isVisible());
     EXPECT_TRUE(stage->ironLocked);
 }
 
@@ -75,31 +169,6 @@ TEST_F(IronSetupTest, TheBeltCopyContinuesTheBeltToTheLeft) {
     EXPECT_NEAR(copyRightFoot.y, belt.minY(), 0.1f);
 }
 
-// Drawn bottom to top: the garment on the board under the iron, the iron under the belt, the
-// piled garments between the basket's back and front, the arrow and button over all of them.
-TEST_F(IronSetupTest, DrawingOrderPutsThePileBetweenTheBasketsBackAndFront) {
-    const auto z = [](const engine::Node* node) { return node->getLocalZOrder(); };
-    engine::Sprite* top = garment(stage, GarmentSet::Colour, 12);
-    EXPECT_LT(z(stage->background), z(stage->iron));
-    EXPECT_LT(z(stage->iron), z(stage->ironingBelt));
-    EXPECT_LT(z(stage->ironingBelt), z(stage->basketBackA));
-    EXPECT_LT(z(stage->basketBackA), z(top));
-    EXPECT_LT(z(top), z(stage->basketFrontA));
-    EXPECT_EQ(z(stage->basketBackB), z(stage->basketBackA));
-    EXPECT_EQ(z(stage->basketFrontB), z(stage->basketFrontA));
-    EXPECT_LT(z(stage->basketFrontA), z(stage->arrow));
-    EXPECT_LT(z(stage->basketFrontA), z(stage->nextItem->getParent()));
-}
-
-TEST_F(IronSetupTest, GarmentsOneAndTwoAndFourAndFiveShareTheirSlots) {
-    auto colour = [this](int n) { return garment(stage, GarmentSet::Colour, n); };
-    EXPECT_EQ(at(colour(1)), at(colour(2)));
-    EXPECT_EQ(colour(1)->getRotation(), colour(2)->getRotation());
-    EXPECT_EQ(at(colour(4)), at(colour(5)));
-    EXPECT_EQ(colour(4)->getRotation(), 40);
-    EXPECT_EQ(colour(5)->getRotation(), 100);
-}
-
 // Where garment 12's box overlaps garment 11's, only 12 is taken; a point on 11 alone and any
 // white garment take nothing.
 TEST_F(IronSetupTest, OnlyTheTopOfTheColourPileCanBeTaken) {
@@ -114,19 +183,18 @@ TEST_F(IronSetupTest, OnlyTheTopOfTheColourPileCanBeTaken) {
     ASSERT_FALSE(top.containsPoint(onBelowOnly));
     EXPECT_EQ(takenAt(onBelowOnly), "");
     EXPECT_EQ(takenAt(at(garment(stage, GarmentSet::White, 12))), "");
-    EXPECT_EQ(audio().countEffect(IronScene::clickSound), 1u);
+    sounds::expectPlayed(audio(), {{clickSound}});
 }
 
 TEST_F(IronSetupTest, TheIronStaysLockedUntilAGarmentHasSettledOnTheBoard) {
     rub(5);
     EXPECT_FALSE(stage->ironHeld);
-    EXPECT_TRUE(samePlace(at(stage->iron), IronScene::ironHome));
-    EXPECT_EQ(audio().countEffect(IronScene::clickSound), 0u);
-    EXPECT_EQ(audio().countEffect(IronScene::putBackSound), 0u);
+    EXPECT_TRUE(samePlace(at(stage->iron), ironHome));
+    sounds::expectPlayed(audio(), {});
 
     drag(at(garment(stage, GarmentSet::Colour, 12)), at(stage->boardTarget));
     rub(5);  // during the 0.1-s snap onto the board
-    EXPECT_TRUE(samePlace(at(stage->iron), IronScene::ironHome));
+    EXPECT_TRUE(samePlace(at(stage->iron), ironHome));
     EXPECT_EQ(stage->ironStrokes, 0);
     advance(snapSeconds);
     rub(5);

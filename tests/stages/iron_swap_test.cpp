@@ -2,14 +2,17 @@
 // garment is delivered, the white batch's arrival, and the end after the twelfth white one.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/stages/iron_driver.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 constexpr auto colour = GarmentSet::Colour;
 constexpr auto white = GarmentSet::White;
-constexpr const char* bigStars = "Sounds/bigstars.mp3";
 
 class IronSwapTest : public IronDriver<StageFixture> {
   protected:
@@ -19,7 +22,7 @@ class IronSwapTest : public IronDriver<StageFixture> {
         frames(1);
         for (int n = Garment::count; n >= 2; --n) playGarment(stage, colour, n);
         layOnBoard(stage, colour, 1);
-        rub(IronScene::strokesToIron);
+        rub(strokesToIron);
         advance(popSeconds);
     }
 
@@ -42,48 +45,89 @@ class IronSwapTest : public IronDriver<StageFixture> {
 
 TEST_F(IronSwapTest, TheTwelfthColourDeliveryStartsTheSwapWithTwoCelebrations) {
     const int burning = fireworks();
-    const auto stars = audio().countEffect(bigStars);
-    const engine::Vec2 beltAt = at(stage->ironingBelt);
-    const engine::Vec2 backA = at(stage->basketBackA), frontA = at(stage->basketFrontA);
-    const engine::Vec2 backB = at(stage->basketBackB), frontB = at(stage->basketFrontB);
-    const engine::Vec2 beltTarget = at(stage->beltTarget);
+    audio().clear();
     deliverLastColour();
     EXPECT_EQ(fireworks(), burning + 8);
-    EXPECT_EQ(audio().countEffect(bigStars), stars + 2);
+    sounds::expectPlayed(audio(), {{clickSound}, {bigStars}, {bigStars}});
     EXPECT_TRUE(stage->colourDone);
     EXPECT_FALSE(stage->arrow->isVisible());
     move({500, 300});
     up({500, 300});
     EXPECT_EQ(fireworks(), burning + 8) << "the swap starts once";
 
-    advance(0.45f);
-    EXPECT_TRUE(samePlace(at(stage->basketBackA), backA)) << "after a 0.5-s wait";
-    advance(4.05f);
-    EXPECT_NEAR(at(stage->basketBackA).x, backA.x + 500, 1) << "halfway after 4.5 s";
+    frames(30);
+    EXPECT_TRUE(samePlace(at(stage->basketBackA), {184.225f, 144.00002f})) << "a 0.5-s wait";
+    frames(1);
+    EXPECT_NEAR(at(stage->basketBackA).x, 184.225f + 1000 / 480.0f, 0.01f) << "8 s for 1000";
+    frames(239);
+    EXPECT_NEAR(at(stage->basketBackA).x, 684.225f, 0.01f) << "halfway after 4.5 s";
+    EXPECT_NEAR(at(stage->ironingBelt).x, 830, 0.01f);
+    EXPECT_NEAR(at(stage->basketBackB).x, -65.775f, 0.01f);
     // The white garments pass through the screen; none can be taken yet.
     for (int n = 1; n <= Garment::count; ++n) {
         down(at(garment(stage, white, n)));
         EXPECT_FALSE(stage->garmentPicked.white[n - 1]) << n;
         up(at(garment(stage, white, n)));
     }
-    advance(3.95f);
+    frames(239);
     EXPECT_FALSE(stage->whitePhase);
-    advance(0.1f);
+    frames(1);
+    EXPECT_TRUE(stage->whitePhase) << "8.5 s after the delivery";
 
-    EXPECT_TRUE(stage->whitePhase);
-    EXPECT_TRUE(samePlace(at(stage->ironingBelt), beltAt + engine::Vec2(700, 0)));
-    EXPECT_TRUE(samePlace(at(stage->basketBackA), backA + engine::Vec2(1000, 0)));
-    EXPECT_TRUE(samePlace(at(stage->basketFrontA), frontA + engine::Vec2(1000, 0)));
-    EXPECT_TRUE(samePlace(at(stage->basketBackB), backB + engine::Vec2(500, 0)));
-    EXPECT_TRUE(samePlace(at(stage->basketFrontB), frontB + engine::Vec2(500, 0)));
-    EXPECT_TRUE(samePlace(at(stage->beltTarget), beltTarget)) << "the drop area stays";
+    const engine::Node* layer = stage;
+    std::vector<layout::Row> rows = {
+        {.name = "ironing belt",
+         .node = stage->ironingBelt,
+         .position = {1180, 110.000015f},
+         .z = 6,
+         .parent = layer},
+        {.name = "belt copy",
+         .node = stage->ironingBeltCopy,
+         .position = {-485.07043f, 110.000015f},
+         .z = 6,
+         .parent = stage->ironingBelt},
+        {.name = "basket back A",
+         .node = stage->basketBackA,
+         .position = {1184.225f, 144.00002f},
+         .z = 7},
+        {.name = "basket front A",
+         .node = stage->basketFrontA,
+         .position = {1182.53485f, 110.00003f},
+         .z = 10},
+        {.name = "basket back B",
+         .node = stage->basketBackB,
+         .position = {184.225f, 144.00002f},
+         .z = 7},
+        {.name = "basket front B",
+         .node = stage->basketFrontB,
+         .position = {182.53485f, 110.00003f},
+         .z = 10},
+        {.name = "belt target stays",
+         .node = stage->beltTarget,
+         .position = {721.2678f, 120.00006f},
+         .z = 10,
+         .visible = false},
+        {.name = "arrow over basket B",
+         .node = stage->arrow,
+         .position = arrowOverBasket,
+         .z = 20,
+         .scale = stage->arrow->getScaleX(),
+         .scaleY = stage->arrow->getScaleY()},
+    };
     for (int n = 1; n <= Garment::count; ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(samePlace(at(garment(stage, colour, n)), beltTarget + engine::Vec2(1000, 0)));
-        EXPECT_TRUE(samePlace(at(garment(stage, white, n)), IronScene::pileSlotsA[n - 1]));
+        rows.push_back({.name = "delivered colour garment",
+                        .node = garment(stage, colour, n),
+                        .position = {1721.2678f, 120.00006f},
+                        .z = 10,
+                        .rotation = 90});
+        rows.push_back({.name = "white garment in basket B",
+                        .node = garment(stage, white, n),
+                        .position = slotA[n - 1],
+                        .z = 8,
+                        .scale = 0.5f,
+                        .rotation = pileTilt[n - 1]});
     }
-    EXPECT_TRUE(stage->arrow->isVisible());
-    EXPECT_TRUE(samePlace(at(stage->arrow), at(stage->basketBackB) + engine::Vec2(0, 70)));
+    layout::expectLayout(rows);
     EXPECT_EQ(stage->ironStrokes, 0);
 }
 
@@ -97,12 +141,12 @@ TEST_F(IronSwapTest, TheWhiteSetIsPlayedFromBasketBInBasketAsPlace) {
     down(at(top));
     move({600, 560});
     up({600, 560});
-    EXPECT_TRUE(samePlace(at(top), IronScene::pileSlotsA[11]));
-    EXPECT_TRUE(samePlace(at(stage->arrow), at(stage->basketBackB) + engine::Vec2(0, 70)));
+    EXPECT_TRUE(samePlace(at(top), slotA[11]));
+    EXPECT_TRUE(samePlace(at(stage->arrow), arrowOverBasket));
 
     playGarment(stage, white, 12);
-    EXPECT_TRUE(samePlace(at(top), at(stage->beltTarget) + engine::Vec2(20, 0)));
-    EXPECT_TRUE(samePlace(at(stage->arrow), at(stage->basketBackB) + engine::Vec2(0, 70)));
+    EXPECT_TRUE(samePlace(at(top), onBelt));
+    EXPECT_TRUE(samePlace(at(stage->arrow), arrowOverBasket));
 }
 
 TEST_F(IronSwapTest, TheTwelfthWhiteDeliveryCelebratesOnceMoreAndShowsTheNextButton) {
@@ -111,7 +155,7 @@ TEST_F(IronSwapTest, TheTwelfthWhiteDeliveryCelebratesOnceMoreAndShowsTheNextBut
     advance(swapSeconds);
     for (int n = Garment::count; n >= 2; --n) playGarment(stage, white, n);
     layOnBoard(stage, white, 1);
-    rub(IronScene::strokesToIron);
+    rub(strokesToIron);
     advance(popSeconds);
     EXPECT_FALSE(stage->nextItem->isVisible());
 
@@ -124,7 +168,7 @@ TEST_F(IronSwapTest, TheTwelfthWhiteDeliveryCelebratesOnceMoreAndShowsTheNextBut
     up({700, 400});
     drag({300, 300}, {600, 500});
     EXPECT_EQ(fireworks(), burning + 8);
-    EXPECT_TRUE(samePlace(at(stage->arrow), at(stage->basketBackB) + engine::Vec2(0, 70)));
+    EXPECT_TRUE(samePlace(at(stage->arrow), arrowOverBasket));
 }
 
 }  // namespace

@@ -13,6 +13,16 @@
 template <class Fixture>
 class PackingDriver : public Fixture {
   protected:
+    // Where garment i + 1 hangs on the rack: three rows of four from the bottom, right to left.
+    static constexpr engine::Vec2 rackSpot[Garment::count] = {
+        {807.8874f, 226.00008f},  {606.76056f, 236.00003f}, {414.0845f, 226.00006f},
+        {189.29575f, 230.00003f}, {796.05646f, 354.00003f}, {598.3099f, 354.00003f},
+        {395.493f, 356},          {189.29572f, 353.99997f}, {792.67596f, 476},
+        {588.16895f, 471.99997f}, {381.97174f, 469.99988f}, {184.22531f, 473.99994f},
+    };
+    // Where a hanger waits in the middle of the belt.
+    static constexpr engine::Vec2 hangerStop{480, 145.99998f};
+
     // Runs the frames until garment i may be taken (its hanger waits in the middle).
     void waitForGarment(FoldingRackStage* rack, int i) {
         for (int f = 0; f < 6 * 60 && rack->garmentLocked[std::size_t(i)]; ++f) this->frames(1);
@@ -21,7 +31,7 @@ class PackingDriver : public Fixture {
 
     void hangGarment(FoldingRackStage* rack, int i) {
         waitForGarment(rack, i);
-        this->drag(FoldingRackStage::rackSpots[std::size_t(i)], rack->belt.middle());
+        this->drag(rackSpot[i], hangerStop);
         ASSERT_EQ(rack->garments[std::size_t(i)]->getParent(), rack->belt.hangers[i])
             << "garment " << i + 1 << " not hung";
     }

@@ -46,7 +46,7 @@ TEST_P(PackingScreensTest, EveryMomentOfTheRackShowsWhatThePlayNeeds) {
     waitForGarment(rack, 0);
     shoot("2-ready");
     EXPECT_GT(pixelsShownBy(rack->hintArrow), 200) << "the arrow shows over garment 1";
-    down(FoldingRackStage::rackSpots[0]);
+    down(rackSpot[0]);
     move({620, 330});
     shoot("3-carrying");
     up({620, 330});
