@@ -2,6 +2,8 @@
 // and the button pattern, seen through small stages of our own.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,25 @@
 
 namespace {
 
-// A stage with members of every kind its set-up leaves alone, one of them without an
-// initialiser; the first touch records what they read.
+// A stage with members of every kind its set-up leaves alone, some without an initialiser, and a
+// constructor of its own (so value-initialisation zeroes nothing), made in storage that the heap
+// hands over dirty; the first touch records what they read.
 class ProbeStage : public StageLayer {
   public:
     SUDSBURY_STAGE(ProbeStage)
 
+    static constexpr unsigned char dirt = 0xA5;
+    static void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+        void* storage = StageLayer::operator new(size, tag);
+        if (storage) std::memset(storage, dirt, size);
+        return storage;
+    }
+    ProbeStage() {}
+
     bool onTouchBegan(engine::Touch*, engine::Event*) override {
         if (touches++ == 0) {
-            zeroAtFirstTouch = !sprite && counter == 0 && phase == 0.0f && noInitialiser == 0;
+            zeroAtFirstTouch = !sprite && counter == 0 && phase == 0.0f && noInitialiser == 0 &&
+                               !flagWithoutInitialiser && !spriteWithoutInitialiser;
             for (bool flag : picked) zeroAtFirstTouch = zeroAtFirstTouch && !flag;
         }
         return true;
@@ -38,6 +50,8 @@ class ProbeStage : public StageLayer {
     int counter = 0;
     float phase = 0;
     int noInitialiser;
+    bool flagWithoutInitialiser;
+    engine::Sprite* spriteWithoutInitialiser;
     int touches = 0;
     bool zeroAtFirstTouch = false;
     std::vector<engine::Ref*> senders;
