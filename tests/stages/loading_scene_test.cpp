@@ -181,23 +181,18 @@ TEST_F(LoadingSceneTest, ACancelledTouchLeavesTheSceneFrozenUntilATouchEnds) {
     EXPECT_EQ(framesUntilRouted(loading), 721 - 60);
 }
 
-// The router's four tests: 1 opens the character choice at once; 2, 3 and 4 cross-fade into
-// their chapters; any other number changes nothing.
+// The router's four tests: 1, 2, 3 and 4 open their chapters (under the transitions of the
+// hand-over table); any other number changes nothing. The stage number stays as it was.
 TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
-    struct Case {
+    const struct {
         int sceneNum;
         const char* stage;
-        engine::TransitionKind transition;
     } cases[] = {
-        {1, "SelectionScene", engine::TransitionKind::None},
-        {2, "WashScene", engine::TransitionKind::CrossFade},
-        {3, "IronScene", engine::TransitionKind::CrossFade},
-        {4, "BoxDeliveryScene", engine::TransitionKind::CrossFade},
-        {0, "LoadingScene", engine::TransitionKind::None},
-        {5, "LoadingScene", engine::TransitionKind::None},
+        {1, "SelectionScene"},   {2, "WashScene"},    {3, "IronScene"},
+        {4, "BoxDeliveryScene"}, {0, "LoadingScene"}, {5, "LoadingScene"},
     };
     auto& control = engine::SceneControl::instance();
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.sceneNum);
         resetControl();
         LoadingScene::sceneNum = c.sceneNum;
@@ -205,9 +200,8 @@ TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
         frames(1);
         loading->goToNextScene();
         frames(1);
-        const bool fading = c.transition != engine::TransitionKind::None;
-        EXPECT_EQ(control.isInTransition(), fading);
-        engine::Scene* next = fading ? control.getIncomingScene() : control.getRunningScene();
+        engine::Scene* next =
+            control.isInTransition() ? control.getIncomingScene() : control.getRunningScene();
         ASSERT_NE(next, nullptr);
         ASSERT_GT(next->getChildrenCount(), 0u);
         EXPECT_STREQ(next->getChildren().front()->className(), c.stage);

@@ -10,12 +10,21 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/control/SceneControl.h"
 #include "engine/scene/Menu.h"
 #include "shell/LoadingScene.h"
+
+namespace engine {
+// Names the kind in a failure, where gtest would print its bytes.
+inline void PrintTo(TransitionKind kind, std::ostream* os) {
+    constexpr const char* names[] = {"None", "VerticalProgress", "FadeUp", "CrossFade"};
+    *os << names[static_cast<int>(kind)];
+}
+}  // namespace engine
 
 template <class Fixture>
 class RoadSteps : public Fixture {
