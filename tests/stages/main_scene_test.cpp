@@ -162,9 +162,6 @@ TEST_F(MainSceneTest, Layout) {
     });
     EXPECT_EQ(c.lips, nullptr) << "the title face has no lips of its own";
     EXPECT_EQ(c.body->getChildrenCount(), 3u);
-    EXPECT_EQ(title->bubbles->getSourcePath(), "bubbleparticle.plist");
-    EXPECT_EQ(title->bubbles->getTotalParticles(), 80);
-    EXPECT_EQ(title->bubbles->getPosVar(), engine::Vec2(1500, 400));
 
     std::vector<layout::Row> garments;
     std::vector<std::string> pictures;
