@@ -12,11 +12,11 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "engine/control/SceneControl.h"
 #include "engine/scene/Menu.h"
 #include "shell/LoadingScene.h"
+#include "tests/support/SoundTable.h"
 
 namespace engine {
 // Names the kind in a failure, where gtest would print its bytes.
@@ -34,8 +34,10 @@ class RoadSteps : public Fixture {
         ASSERT_TRUE(nextButton->isVisible());
         this->audio().clear();
         this->press(nextButton);
-        EXPECT_EQ(this->audio().effectPaths(),
-                  std::vector<std::string>{"Sounds/button_press 2.mp3"});
+        ASSERT_FALSE(this->audio().log().empty());
+        EXPECT_EQ(this->audio().log().front().kind, engine::RecordingAudio::Entry::Kind::StopAll)
+            << "every effect stopped first";
+        sounds::expectPlayed(this->audio(), {{"Sounds/button_press 2.mp3"}});
         this->frames(1);
         transitionInto(engine::TransitionKind::VerticalProgress, from, next);
     }
