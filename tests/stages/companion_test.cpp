@@ -187,7 +187,25 @@ struct Placed {
     float firstGlance = -5;  // the lens's first move, in body units
 };
 
-// The five parts of one companion; the title face has no lips of its own.
+// The two face sets: eye ball, lens, closed eyes and lips, in the body's space. The title face
+// has no lips of its own.
+struct FacePart {
+    const char* picture;
+    engine::Vec2 at;
+    int z;
+};
+const std::vector<FacePart> titleFace = {
+    {"main page/character/eye-ball.png", {190.98654f, 835.9999f}, -8},
+    {"main page/character/lense.png", {189.29633f, 836}, -8},
+    {"main page/character/close-eyes.png", {189.29626f, 837.9999f}, 8},
+};
+const std::vector<FacePart> choiceFace = {
+    {"selection scene/character 1/eye-ball1.png", {101.40918f, 467.9999f}, -8},
+    {"selection scene/character 1/lense.png", {101.408966f, 468}, -8},
+    {"selection scene/character 1/close-eyes.png", {101.409f, 465.99988f}, 8},
+    {"selection scene/character 1/lips.png", {101.4084f, 431.99976f}, 10},
+};
+
 std::vector<layout::Row> rowsOf(const Companion& c, const engine::Node* stage, const Placed& p) {
     std::vector<layout::Row> rows = {
         {.name = "body",
@@ -198,52 +216,18 @@ std::vector<layout::Row> rowsOf(const Companion& c, const engine::Node* stage, c
          .scale = p.scale,
          .parent = stage},
     };
-    if (p.titleFace) {
-        rows.push_back({.name = "eye ball",
-                        .node = c.eyeBall,
-                        .picture = "main page/character/eye-ball.png",
-                        .position = {190.98654f, 835.9999f},
-                        .z = -8,
+    const engine::Sprite* parts[] = {c.eyeBall, c.lens, c.closedEyes, c.lips};
+    const char* names[] = {"eye ball", "lens", "closed eyes", "lips"};
+    const std::vector<FacePart>& face = p.titleFace ? titleFace : choiceFace;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        rows.push_back({.name = names[i],
+                        .node = parts[i],
+                        .picture = face[i].picture,
+                        .position = face[i].at,
+                        .z = face[i].z,
+                        .scale = i == 0 ? p.eyeBallScale : 1,
                         .parent = c.body});
-        rows.push_back({.name = "lens",
-                        .node = c.lens,
-                        .picture = "main page/character/lense.png",
-                        .position = {189.29633f, 836},
-                        .z = -8,
-                        .parent = c.body});
-        rows.push_back({.name = "closed eyes",
-                        .node = c.closedEyes,
-                        .picture = "main page/character/close-eyes.png",
-                        .position = {189.29626f, 837.9999f},
-                        .z = 8,
-                        .parent = c.body});
-        return rows;
     }
-    rows.push_back({.name = "eye ball",
-                    .node = c.eyeBall,
-                    .picture = "selection scene/character 1/eye-ball1.png",
-                    .position = {101.40918f, 467.9999f},
-                    .z = -8,
-                    .scale = p.eyeBallScale,
-                    .parent = c.body});
-    rows.push_back({.name = "lens",
-                    .node = c.lens,
-                    .picture = "selection scene/character 1/lense.png",
-                    .position = {101.408966f, 468},
-                    .z = -8,
-                    .parent = c.body});
-    rows.push_back({.name = "closed eyes",
-                    .node = c.closedEyes,
-                    .picture = "selection scene/character 1/close-eyes.png",
-                    .position = {101.409f, 465.99988f},
-                    .z = 8,
-                    .parent = c.body});
-    rows.push_back({.name = "lips",
-                    .node = c.lips,
-                    .picture = "selection scene/character 1/lips.png",
-                    .position = {101.4084f, 431.99976f},
-                    .z = 10,
-                    .parent = c.body});
     return rows;
 }
 
