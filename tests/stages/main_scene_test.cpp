@@ -1,5 +1,5 @@
-// The title scene: its music and drawing order, the play button that turns with the door, the
-// two store buttons and the pop sound of every hit.
+// The title scene: its music, layout, drawing order and loops, the play button that turns with
+// the door, the two store buttons and the pop sound of every hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The character choice: its opening, and the guarded choice that only the first hit makes.
+// The character choice: its opening, layout and drifts, and the guarded choice that only the
+// first hit makes.
 #include <gtest/gtest.h>
 
 #include "shell/SelectionScene.h"
