@@ -1,6 +1,8 @@
 // The common opening of every stage's set-up and the scene services.
 #include "shell/StageLayer.h"
 
+#include <cstring>
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/media/Audio.h"
 #include "engine/media/TextureCache.h"
@@ -14,6 +16,16 @@ constexpr const char* fireworks[] = {"Sounds/fW_Green.plist", "Sounds/fW_Red.pli
 constexpr int fireworkZ = 30;
 
 }  // namespace
+
+void* StageLayer::operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+
+// Out of line on purpose: inlined next to the constructor, the optimiser may drop the fill as a
+// store to storage whose object has not begun its life.
+void StageLayer::zeroFill(void* storage, std::size_t size) {
+    std::memset(storage, 0, size);
+}
 
 bool StageLayer::init() {
     if (!Layer::init()) return false;

@@ -1,9 +1,9 @@
 // The base every stage derives from: the common opening of set-up, the scene services and the
 // one pattern for create / createScene.
 //
-// A stage puts SUDSBURY_STAGE(Name) in its public section, gives every member a default member
-// initialiser (that is the zero start; nothing memsets the object) and builds its content in
-// buildStage():
+// A stage puts SUDSBURY_STAGE(Name) in its public section, gives its members default member
+// initialisers and builds its content in buildStage(). Whatever constructors it declares, create()
+// fills its storage with zero bytes before constructing it, so a member nobody sets reads zero:
 //
 //   class DrierScene : public StageLayer {
 //   public:
@@ -31,6 +31,7 @@
 //      -> buildStage(): the stage's own content (the other belt stages start theirs first)
 //   then key events on, when opening().keysLast (the loading scene)
 #pragma once
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -71,11 +72,14 @@ class StageLayer : public engine::Layer {
     // the button sound. The stage then tests the sender itself.
     static void playButtonPress();
 
-    // The pattern behind SUDSBURY_STAGE. create(): allocation that does not throw, the zero
-    // start of value-initialisation, set-up, hand-over to the autorelease pool; null when any
-    // of it fails.
+    // The pattern behind SUDSBURY_STAGE. create(): T's allocation (which does not throw), zero
+    // bytes over the whole storage, the constructor, set-up, hand-over to the autorelease pool;
+    // null when any of it fails.
     template <class T>
     static T* make();
+    // Where a stage's storage comes from; the plain heap unless a stage brings its own. Only
+    // create() makes stages, so this is the only form.
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     // createScene(): a new scene holding one new T. When T's set-up fails there is no scene
     // either (null, and one log line): replacing the running scene with null is ignored by
     // the engine, so the player stays in a working stage instead of a blank one.
@@ -94,6 +98,7 @@ class StageLayer : public engine::Layer {
 
   private:
     void listenToTouches(bool swallow);
+    static void zeroFill(void* storage, std::size_t size);
 };
 
 // The public statics and the class name of a stage; place it in the class's public section.
@@ -111,10 +116,12 @@ class StageLayer : public engine::Layer {
 
 template <class T>
 T* StageLayer::make() {
-    // T() value-initialises: as long as a stage declares no constructor of its own, even a
-    // member without an initialiser starts zeroed.
-    T* stage = new (std::nothrow) T();
-    if (!stage) return nullptr;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* storage = T::operator new(sizeof(T), std::nothrow);
+    if (!storage) return nullptr;
+    // Value-initialisation alone zeroes only a stage without a constructor of its own.
+    zeroFill(storage, sizeof(T));
+    T* stage = ::new (storage) T();
     if (!stage->init()) {
         stage->cleanup();
         stage->release();

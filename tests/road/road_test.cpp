@@ -9,11 +9,12 @@
 #include "shell/Road.h"
 #include "shell/SelectionScene.h"
 #include "tests/road/launch_driver.h"
+#include "tests/support/RoadSteps.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class RoadTest : public LaunchDriver<StageFixture> {
+class RoadTest : public RoadSteps<LaunchDriver<StageFixture>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
@@ -29,23 +30,23 @@ TEST_F(RoadTest, FromTheLaunchToTheChosenCharacter) {
 
     // The play button sits in the middle of the turning door: a tap there always finds it.
     advance(2.3f);
-    tap(503, 205);
+    ASSERT_NO_FATAL_FAILURE(tapInto({503, 205}, "MainScene", "LoadingScene"));
     EXPECT_EQ(pops(), 1u);
     EXPECT_EQ(LoadingScene::sceneNum, 1);
-    const float fade = waitFor("LoadingScene", 2);
-    EXPECT_NEAR(fade, 0.5f, 0.05f);
 
-    // The loading clock runs from the start of the fade: 12.01 s, the interstitial shown on
-    // every tick and never closed.
-    const float loading = fade + waitFor("SelectionScene", 20);
+    // The loading clock runs from the start of the fade-up, 33 frames ago: 12.01 s, the
+    // interstitial shown on every tick and never closed; then the choice at once.
+    const float loading = 33 * frame + waitFor("SelectionScene", 20);
     ASSERT_EQ(runningStageName(), "SelectionScene");
-    EXPECT_NEAR(loading, 12.01f, 0.05f);
+    EXPECT_NEAR(loading, 12.01f, 0.02f);
+    EXPECT_EQ(engine::SceneControl::instance().currentTransition().kind,
+              engine::TransitionKind::None);
     EXPECT_GT(javaCalls("showAdmobInterstitial"), 1000u);
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
 
     // The child looks for a while, then picks the character on the right.
     advance(4);
-    tap(669, 276);
+    ASSERT_NO_FATAL_FAILURE(tapInto({669, 276}, "SelectionScene", "CarWashScene"));
     EXPECT_EQ(SelectionScene::GirlSelected, 2);
     EXPECT_EQ(pops(), 2u);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "shell/LoadingScene.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/StageFixture.h"
 
@@ -47,36 +48,77 @@ TEST_F(LoadingSceneTest, SetUpAsksForAnInterstitialAndNoBanner) {
     EXPECT_EQ(logCount("You pressed back button"), 1u);
 }
 
-TEST_F(LoadingSceneTest, BackgroundAndBarAreTwoIndependentDraws) {
-    for (int n = 1; n <= 6; ++n) {
-        standInPicture("loading scene/bg/" + std::to_string(n) + ".png");
-        standInPicture("loading scene/bar/" + std::to_string(n) + ".png");
-    }
-    for (std::uint32_t seed : {1u, 2u, 3u, 42u}) {
-        SCOPED_TRACE(seed);
-        engine::seedRandom(seed);
+// The layout for given picks of the two draws, the background's first: seeds whose picks reach
+// both ends of 1 to 6 and tell the two draws apart.
+TEST_F(LoadingSceneTest, LayoutForGivenPicks) {
+    const struct {
+        std::uint32_t seed;
+        int n, m;  // what the engine's generator draws for the seed
+        const char* background;
+        const char* fill;
+    } picks[] = {
+        {3, 4, 1, "loading scene/bg/4.png", "loading scene/bar/1.png"},
+        {4, 6, 6, "loading scene/bg/6.png", "loading scene/bar/6.png"},
+        {47, 1, 6, "loading scene/bg/1.png", "loading scene/bar/6.png"},
+        {24, 6, 2, "loading scene/bg/6.png", "loading scene/bar/2.png"},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.seed);
+        engine::seedRandom(pick.seed);
         const int n = engine::randomInt(1, 6);
-        const int m = engine::randomInt(1, 6);
-        engine::seedRandom(seed);
+        ASSERT_EQ(std::vector<int>({n, engine::randomInt(1, 6)}),
+                  std::vector<int>({pick.n, pick.m}))
+            << "the engine's generator changed: choose new seeds";
+        engine::seedRandom(pick.seed);
         resetControl();
         auto* loading = start<LoadingScene>();
-        EXPECT_EQ(loading->background->getPicturePath(),
-                  "loading scene/bg/" + std::to_string(n) + ".png");
-        EXPECT_EQ(loading->barFill->getPicturePath(),
-                  "loading scene/bar/" + std::to_string(m) + ".png");
+        layout::expectLayout({
+            {.name = "background",
+             .node = loading->background,
+             .picture = pick.background,
+             .position = {480, 320},
+             .parent = loading},
+            {.name = "title",
+             .node = loading->titleText,
+             .picture = "main page/text.png",
+             .position = {477.46893f, 347.9541f},
+             .parent = loading},
+            {.name = "bar frame",
+             .node = loading->barFrame,
+             .picture = "loading scene/bar/bgBar.png",
+             .position = {480, 131.3103f},
+             .parent = loading},
+            {.name = "bar fill",
+             .node = loading->barFill,
+             .picture = pick.fill,
+             .position = {274.14133f, 131.3103f},
+             .scale = 0,
+             .scaleY = 1,
+             .parent = loading},
+        });
+        EXPECT_EQ(loading->background->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        EXPECT_EQ(loading->barFill->getAnchorPoint(), engine::Vec2(0, 0.5f));
+        // Each later one on top.
+        EXPECT_EQ(loading->getChildren(),
+                  (std::vector<engine::Node*>{loading->background, loading->titleText,
+                                              loading->barFrame, loading->barFill}));
     }
 }
 
+// The first half second stays at full size, the next goes down to 0.95; then up and down again.
 TEST_F(LoadingSceneTest, TitlePulsesBetweenFullAndNinetyFivePercent) {
     auto* loading = start<LoadingScene>();
-    float smallest = 1, largest = 0;
-    for (int i = 0; i < 120; ++i) {
-        frames(1);
-        smallest = std::min(smallest, loading->titleText->getScale());
-        largest = std::max(largest, loading->titleText->getScale());
+    const struct {
+        float at, scale;
+    } samples[] = {{0.25f, 1},     {0.5f, 1}, {0.75f, 0.975f}, {1, 0.95f},
+                   {1.25f, 0.975f}, {1.5f, 1}, {1.75f, 0.975f}, {2, 0.95f}};
+    int framesRun = 0;
+    for (const auto& s : samples) {
+        const int target = int(s.at * 60 + 0.5f);
+        frames(target - framesRun);
+        framesRun = target;
+        EXPECT_NEAR(loading->titleText->getScale(), s.scale, 1e-3) << "at " << s.at << " s";
     }
-    EXPECT_NEAR(smallest, 0.95f, 0.001f);
-    EXPECT_FLOAT_EQ(largest, 1.0f);
 }
 
 // With the interstitial never closing: 1200 ticks with time left, then the router on the
@@ -181,23 +223,18 @@ TEST_F(LoadingSceneTest, ACancelledTouchLeavesTheSceneFrozenUntilATouchEnds) {
     EXPECT_EQ(framesUntilRouted(loading), 721 - 60);
 }
 
-// The router's four tests: 1 opens the character choice at once; 2, 3 and 4 cross-fade into
-// their chapters; any other number changes nothing.
+// The router's four tests: 1, 2, 3 and 4 open their chapters (under the transitions of the
+// hand-over table); any other number changes nothing. The stage number stays as it was.
 TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
-    struct Case {
+    const struct {
         int sceneNum;
         const char* stage;
-        engine::TransitionKind transition;
     } cases[] = {
-        {1, "SelectionScene", engine::TransitionKind::None},
-        {2, "WashScene", engine::TransitionKind::CrossFade},
-        {3, "IronScene", engine::TransitionKind::CrossFade},
-        {4, "BoxDeliveryScene", engine::TransitionKind::CrossFade},
-        {0, "LoadingScene", engine::TransitionKind::None},
-        {5, "LoadingScene", engine::TransitionKind::None},
+        {1, "SelectionScene"},   {2, "WashScene"},    {3, "IronScene"},
+        {4, "BoxDeliveryScene"}, {0, "LoadingScene"}, {5, "LoadingScene"},
     };
     auto& control = engine::SceneControl::instance();
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.sceneNum);
         resetControl();
         LoadingScene::sceneNum = c.sceneNum;
@@ -205,9 +242,8 @@ TEST_F(LoadingSceneTest, TheRouterOpensTheChapterTheStageNumberNames) {
         frames(1);
         loading->goToNextScene();
         frames(1);
-        const bool fading = c.transition != engine::TransitionKind::None;
-        EXPECT_EQ(control.isInTransition(), fading);
-        engine::Scene* next = fading ? control.getIncomingScene() : control.getRunningScene();
+        engine::Scene* next =
+            control.isInTransition() ? control.getIncomingScene() : control.getRunningScene();
         ASSERT_NE(next, nullptr);
         ASSERT_GT(next->getChildrenCount(), 0u);
         EXPECT_STREQ(next->getChildren().front()->className(), c.stage);

@@ -1,19 +1,22 @@
-// The title scene: its music and drawing order, the play button that turns with the door, the
-// two store buttons and the pop sound of every hit.
+// The title scene: its music, layout, drawing order and loops, the play button that turns with
+// the door, the two store buttons and the pop sound of every hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "laundry/Garment.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 constexpr const char* popSound = "Sounds/bubble_pop-01.mp3";
+// The colour set's pile tilts, garment 1 to 12.
+constexpr float pileTilt[12] = {0, 0, -50, 40, 100, -10, 10, -100, -20, -50, 40, 100};
 
 class MainSceneTest : public StageFixture {
   protected:
@@ -71,6 +74,112 @@ TEST_F(MainSceneTest, StartsTheTitleMusicAndAsksForTheBanner) {
     EXPECT_TRUE(title->isKeyboardEnabled());
 }
 
+// Everything the set-up places, as it stands before the first frame runs its loops.
+TEST_F(MainSceneTest, Layout) {
+    resetControl();
+    title = start<MainScene>();
+    const Companion& c = title->titleCharacter;
+    layout::expectLayout({
+        {.name = "background",
+         .node = title->background,
+         .picture = "main page/bg.png",
+         .position = {480, 320},
+         .z = 3,
+         .parent = title},
+        {.name = "body",
+         .node = c.body,
+         .picture = "main page/character/character.png",
+         .position = {189.29626f, 141.99998f},
+         .z = 8,
+         .parent = title},
+        {.name = "eye ball",
+         .node = c.eyeBall,
+         .picture = "main page/character/eye-ball.png",
+         .position = {190.98654f, 835.9999f},
+         .z = -8,
+         .parent = c.body},
+        {.name = "lens",
+         .node = c.lens,
+         .picture = "main page/character/lense.png",
+         .position = {189.29633f, 836},
+         .z = -8,
+         .parent = c.body},
+        {.name = "closed eyes",
+         .node = c.closedEyes,
+         .picture = "main page/character/close-eyes.png",
+         .position = {189.29626f, 837.9999f},
+         .z = 8,
+         .parent = c.body},
+        {.name = "machine body",
+         .node = title->machineBody,
+         .picture = "main page/machine/1.png",
+         .position = {567.3238f, 208.99997f},
+         .z = 4,
+         .parent = title},
+        {.name = "machine door",
+         .node = title->machineDoor,
+         .picture = "main page/machine/2.png",
+         .position = {503.0987f, 204.99991f},
+         .z = 10,
+         .parent = title},
+        {.name = "play",
+         .node = title->playButton,
+         .picture = "main page/play.png",
+         .position = {90.704315f, 76.999954f},
+         .z = 11,
+         .parent = title->machineDoor},
+        {.name = "more games",
+         .node = title->moreGamesButton,
+         .picture = "main page/more-games.png",
+         .position = {708.16907f, 228.00014f},
+         .z = 10,
+         .parent = title},
+        {.name = "rate us",
+         .node = title->rateUsButton,
+         .picture = "main page/rate-us.png",
+         .position = {770.70416f, 225.99988f},
+         .z = 10,
+         .parent = title},
+        {.name = "lips",
+         .node = title->lips,
+         .picture = "main page/character/lips.png",
+         .position = {177.4647f, 409.9998f},
+         .z = 10,
+         .parent = title},
+        {.name = "title text",
+         .node = title->titleText,
+         .picture = "main page/text.png",
+         .position = {760.56323f, 497.99976f},
+         .z = 20,
+         .scale = 0,
+         .scaleY = 1,
+         .parent = title},
+        {.name = "bubbles",
+         .node = title->bubbles,
+         .position = {480, 90},
+         .z = 10,
+         .parent = title},
+    });
+    EXPECT_EQ(c.lips, nullptr) << "the title face has no lips of its own";
+    EXPECT_EQ(c.body->getChildrenCount(), 3u);
+
+    std::vector<layout::Row> garments;
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= 12; ++n)
+        pictures.push_back("washing scene/color dress/" + std::to_string(n) + ".png");
+    for (std::size_t i = 0; i < 12; ++i) {
+        garments.push_back({.name = pictures[i].c_str(),
+                            .node = title->garments[i],
+                            .picture = pictures[i].c_str(),
+                            .position = {500.56342f, 202.00002f},
+                            .z = 8,
+                            .scale = 0.5f,
+                            .rotation = pileTilt[i],
+                            .parent = title});
+    }
+    layout::expectLayout(garments);
+}
+
 // Garments between the machine and its door; bubbles over the door and the buttons; only the
 // title text over the bubbles.
 TEST_F(MainSceneTest, DrawingOrder) {
@@ -87,27 +196,40 @@ TEST_F(MainSceneTest, DrawingOrder) {
     EXPECT_LT(at(title->titleCharacter.body), at(title->lips));
 }
 
-TEST_F(MainSceneTest, LoopsKeepTheirShape) {
-    EXPECT_LT(title->titleText->getScaleX(), 0.05f);  // opening from 0
-    frames(59);                                       // a second after the start
-    EXPECT_NEAR(title->titleText->getScaleX(), 1.0f, 1e-3);
-    advance(1);
-    EXPECT_NEAR(title->titleText->getScaleX(), 0.8f, 1e-3);
-    EXPECT_EQ(title->titleText->getScaleY(), 1.0f);
+// Each loop sampled at whole seconds and between: the door turns 80 degrees a second, each
+// garment 200 from its pile tilt, the text opens and breathes, the store buttons pulse.
+TEST_F(MainSceneTest, LoopsKeepTheirShapeAndPace) {
+    const struct {
+        float at;  // seconds since the set-up
+        float textX;
+        float storeX, storeY;
+    } samples[] = {
+        {0.5f, 0.5f, 1, 1.05f}, {1, 1, 1, 1.1f},    {1.5f, 0.9f, 1.05f, 1.05f}, {2, 0.8f, 1.1f, 1},
+        {3, 1, 1, 1.1f},        {4, 0.8f, 1.1f, 1}, {4.5f, 0.9f, 1.05f, 1.05f},
+    };
+    int framesRun = 1;  // SetUp's
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.at);
+        const int target = int(s.at * 60 + 0.5f);
+        frames(target - framesRun);
+        framesRun = target;
+        EXPECT_NEAR(title->machineDoor->getRotation(), 80 * s.at, 0.01f);
+        EXPECT_NEAR(title->titleText->getScaleX(), s.textX, 1e-3);
+        EXPECT_FLOAT_EQ(title->titleText->getScaleY(), 1);
+        for (const engine::Sprite* button : {title->moreGamesButton, title->rateUsButton}) {
+            EXPECT_NEAR(button->getScaleX(), s.storeX, 1e-3);
+            EXPECT_NEAR(button->getScaleY(), s.storeY, 1e-3);
+        }
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_NEAR(title->garments[i]->getRotation(), pileTilt[i] + 200 * s.at, 0.01f) << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(title->playButton->getRotation(), 0) << "it turns with the door";
 
     const engine::Size lipsSize = title->lips->getContentSize();
-    advance(7);  // the lips picture re-applied twice
+    advance(3);  // the lips picture re-applied twice by now
     EXPECT_EQ(title->lips->getPicturePath(), "main page/character/lips.png");
     EXPECT_EQ(title->lips->getContentSize(), lipsSize);
-
-    // Each garment turns 200 degrees a second from its pile tilt.
-    const float turned = title->garments[0]->getRotation();
-    EXPECT_GT(turned, 1000.0f);
-    for (int i = 0; i < Garment::count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(title->garments[std::size_t(i)]->getRotation() - turned, Garment::pileTilt(i),
-                    1e-2);
-    }
 }
 
 // The hit area turns with the door: the button is found wherever the door has carried it.
@@ -115,8 +237,9 @@ class PlayButtonTest : public MainSceneTest, public ::testing::WithParamInterfac
 
 TEST_P(PlayButtonTest, HitAtAnyDoorAngleStartsTheStoryThroughTheLoadingScene) {
     turnDoor(GetParam());
+    audio().clear();
     tap(playCentre());
-    EXPECT_EQ(pops(), 1u);
+    sounds::expectPlayed(audio(), {{popSound}});
     EXPECT_EQ(LoadingScene::sceneNum, 1);
     EXPECT_TRUE(openedLinks().empty());
     EXPECT_TRUE(loadingOpened());
@@ -186,6 +309,7 @@ TEST_F(MainSceneTest, EachButtonHitPlaysOnePop) {
         const std::size_t linksBefore = openedLinks().size();
         tap(c.at);
         EXPECT_EQ(pops(), c.pops);
+        if (c.pops == 1) sounds::expectPlayed(audio(), {{popSound}});
         const std::vector<std::string> all = openedLinks();
         EXPECT_EQ(std::vector<std::string>(all.begin() + long(linksBefore), all.end()), c.links);
     }

@@ -2,6 +2,8 @@
 // and the button pattern, seen through small stages of our own.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,19 +12,31 @@
 #include "shell/JavaCalls.h"
 #include "shell/LoadingScene.h"
 #include "shell/StageLayer.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-// A stage with members of every kind its set-up leaves alone, one of them without an
-// initialiser; the first touch records what they read.
+// A stage with members of every kind its set-up leaves alone, some without an initialiser, and a
+// constructor of its own (so value-initialisation zeroes nothing), made in storage that the heap
+// hands over dirty; the first touch records what they read.
 class ProbeStage : public StageLayer {
   public:
     SUDSBURY_STAGE(ProbeStage)
 
+    static constexpr unsigned char dirt = 0xA5;
+    static void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+        void* storage = StageLayer::operator new(size, tag);
+        if (storage) std::memset(storage, dirt, size);
+        return storage;
+    }
+    ProbeStage() {}
+
     bool onTouchBegan(engine::Touch*, engine::Event*) override {
         if (touches++ == 0) {
-            zeroAtFirstTouch = !sprite && counter == 0 && phase == 0.0f && noInitialiser == 0;
+            zeroAtFirstTouch = !sprite && counter == 0 && phase == 0.0f && noInitialiser == 0 &&
+                               !flagWithoutInitialiser && !spriteWithoutInitialiser;
             for (bool flag : picked) zeroAtFirstTouch = zeroAtFirstTouch && !flag;
         }
         return true;
@@ -38,6 +52,8 @@ class ProbeStage : public StageLayer {
     int counter = 0;
     float phase = 0;
     int noInitialiser;
+    bool flagWithoutInitialiser;
+    engine::Sprite* spriteWithoutInitialiser;
     int touches = 0;
     bool zeroAtFirstTouch = false;
     std::vector<engine::Ref*> senders;
@@ -90,14 +106,6 @@ class StageFrameTest : public StageFixture {
         standInPicture("test/small.png", 10, 20);
         standInPicture("test/large.png", 30, 40);
     }
-
-    int particleSystems(engine::Node* layer) const {
-        int n = 0;
-        for (engine::Node* child : layer->getChildren()) {
-            n += std::string(child->className()) == "ParticleSystem";
-        }
-        return n;
-    }
 };
 
 TEST_F(StageFrameTest, MembersTheSetUpLeavesAloneReadZeroAtTheFirstTouch) {
@@ -143,26 +151,39 @@ TEST_F(StageFrameTest, OnlyTheLoadingSceneLetsAClaimedTouchThrough) {
     }
 }
 
+// Four fireworks in this order at the centre, z 30, each as its file describes it, and the
+// big-stars sound; a second celebration adds four more and removes nothing.
 TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
     auto* stage = start<ProbeStage>();
-    const int before = particleSystems(stage);
+    const std::size_t before = stage->getChildrenCount();
+    audio().clear();
     stage->showParitcles();
-    EXPECT_EQ(particleSystems(stage), before + 4);
-    std::vector<std::string> sources;
-    for (engine::Node* child : stage->getChildren()) {
-        auto* burst = dynamic_cast<engine::ParticleSystem*>(child);
-        if (!burst) continue;
-        sources.push_back(burst->getSourcePath());
-        EXPECT_EQ(burst->getPosition(), engine::Vec2(480, 320));
-        EXPECT_EQ(burst->getLocalZOrder(), 30);
-    }
-    EXPECT_EQ(sources,
-              (std::vector<std::string>{"Sounds/fW_Green.plist", "Sounds/fW_Red.plist",
-                                        "Sounds/fW_Yellow.plist", "Sounds/fW_Blue.plist"}));
+    sounds::expectPlayed(audio(), {{"Sounds/bigstars.mp3"}});
     advance(1);
+    audio().clear();
     stage->showParitcles();
-    EXPECT_EQ(particleSystems(stage), before + 8);
-    EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 2u);
+    sounds::expectPlayed(audio(), {{"Sounds/bigstars.mp3"}});
+    frames(1);
+
+    const auto& children = stage->getChildren();
+    ASSERT_EQ(children.size(), before + 8);
+    const char* files[] = {"Sounds/fW_Green.plist", "Sounds/fW_Red.plist", "Sounds/fW_Yellow.plist",
+                           "Sounds/fW_Blue.plist"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const auto* burst = dynamic_cast<const engine::ParticleSystem*>(children[before + i]);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getSourcePath(), files[i % 4]);
+        layout::expectRow({.name = files[i % 4],
+                           .node = burst,
+                           .position = {480, 320},
+                           .z = 30,
+                           .parent = stage});
+        // Nothing of the file's own description is overridden.
+        EXPECT_GT(burst->getConfig().maxParticles, 0) << "the file did not load";
+        EXPECT_EQ(burst->getTotalParticles(), burst->getConfig().maxParticles);
+        EXPECT_EQ(burst->getPosVar(), burst->getConfig().sourcePositionVariance);
+    }
 }
 
 TEST_F(StageFrameTest, EveryReleasedKeyIsLoggedAndOnlyTheBackKeyAsksForTheDialogue) {
@@ -249,8 +270,7 @@ TEST_F(StageFrameTest, AButtonStopsEveryEffectBeforeItsSoundAndLeavesTheMusic) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].kind, engine::RecordingAudio::Entry::Kind::StopAll);
     EXPECT_EQ(log[1].kind, engine::RecordingAudio::Entry::Kind::Effect);
-    EXPECT_EQ(log[1].path, "Sounds/button_press 2.mp3");
-    EXPECT_FALSE(log[1].loop);
+    sounds::expectPlayed(audio(), {{"Sounds/button_press 2.mp3"}});
     EXPECT_FALSE(audio().isEffectPlaying(water));
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
 }
