@@ -181,6 +181,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::beginFrame() {
+    batches = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer);
@@ -229,6 +230,7 @@ int SdlRenderer::blendModeFor(BlendFunc blend) {
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendFunc blend) {
     if (vertices.empty()) return;
+    ++batches;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         if (texture->width() <= 0 || texture->height() <= 0) return;

@@ -49,6 +49,8 @@ class SdlRenderer : public Renderer {
     void requestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
     bool isSoftware() const { return software; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
+    // Draw calls since the frame began.
+    std::size_t batchCount() const { return batches; }
     // How many textures this renderer holds copies of.
     std::size_t textureCount() const { return handles.size(); }
 
@@ -77,6 +79,7 @@ class SdlRenderer : public Renderer {
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
     std::string pendingScreenshot;
+    std::size_t batches = 0;
 };
 
 }  // namespace engine

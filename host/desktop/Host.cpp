@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
 #include "host/desktop/EventMapper.h"
+#include "host/desktop/FrameLog.h"
 #include "host/desktop/SceneDump.h"
 
 namespace desktop {
@@ -174,7 +175,9 @@ bool Host::launch() {
     else if (!openWindow())
         return false;
     if (!renderer) return false;
-    control().setRenderer(renderer.get());
+    frameLog = FrameLog::fromEnvironment(*renderer);
+    control().setRenderer(frameLog ? static_cast<engine::Renderer*>(frameLog.get())
+                                   : renderer.get());
     if (control().getOpenGLView()) updateFrameSize();
     if (!app->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "sudsbury: the game's launch failed\n");
@@ -215,8 +218,9 @@ void Host::playHeadless() {
     long frames = 0;
     double seconds = 0;
     while (!quit) {
+        if (frameLog) frameLog->frameStarts();
         if (player) player->advance(frames == 0 ? 0.0f : float(kHeadlessStep));
-        control().mainLoop(float(kHeadlessStep));
+        step(float(kHeadlessStep));
         ++frames;
         seconds = frames * kHeadlessStep;
         if (limited ? limitReached(frames, seconds) : (!player || player->finished())) break;
@@ -230,6 +234,7 @@ void Host::playWindowed() {
     long frames = 0;
     double scriptClock = control().elapsedTime();
     while (!quit) {
+        if (frameLog) frameLog->frameStarts();
         pollEvents();
         if (quit) break;
         auto now = clock::now();
@@ -242,7 +247,7 @@ void Host::playWindowed() {
             player->advance(float(gameClock - scriptClock));
             scriptClock = gameClock;
         }
-        control().mainLoop(dt);
+        step(dt);
         ++frames;
         if (limitReached(frames, std::chrono::duration<double>(clock::now() - start).count()))
             break;
@@ -255,6 +260,12 @@ void Host::playWindowed() {
         if (next < clock::now() - interval) next = clock::now();
         std::this_thread::sleep_until(next);
     }
+}
+
+void Host::step(float dt) {
+    if (frameLog) frameLog->engineStarts();
+    control().mainLoop(dt);
+    if (frameLog) frameLog->frameEnds();
 }
 
 void Host::pollEvents() {
@@ -329,6 +340,7 @@ void Host::finish() {
     sdlStarted = false;
     control().end();
     control().setRenderer(nullptr);
+    frameLog.reset();
     java.reset();
     engine::Audio::install(std::make_unique<engine::RecordingAudio>());
     engine::FontCache::instance().removeAll();
