@@ -48,6 +48,9 @@ class SdlRenderer : public Renderer {
     // Saved at the end of the next frame, before the window shows it.
     void requestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
     bool isSoftware() const { return software; }
+    // Software drawing only: screen-aligned quads as rectangle copies (on by default) or, as
+    // before, through SDL's triangle filler; tests compare the two.
+    void setRectangleCopies(bool on) { rectangleCopies = on; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
     // Draw calls since the frame began.
     std::size_t batchCount() const { return batches; }
@@ -60,6 +63,7 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
+    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad);
     void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target(int index);
@@ -73,6 +77,7 @@ class SdlRenderer : public Renderer {
     Size design;
     bool software = false;
     bool customBlendWorks = true;
+    bool rectangleCopies = true;
     Color4B clearColor{0, 0, 0, 255};
     std::unordered_set<Handle*> handles;
     SDL_Texture* targets[2] = {nullptr, nullptr};
