@@ -46,6 +46,7 @@ Texture* TextureCache::addImage(const std::string& path) {
         failed[path] = true;
         return nullptr;
     }
+    texture->setDropPixelsOnceUploaded(dropPixels);
     textures[path] = texture;
     return texture;
 }

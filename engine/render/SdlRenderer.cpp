@@ -200,16 +200,21 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     if (handle)
         for (auto& [owner, copy] : handle->copies)
             if (owner == this) return copy;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture.width(), texture.height());
+    SDL_Texture* copy = nullptr;
+    if (texture.pixelsDropped())
+        log("render: '" + texture.sourcePath() +
+            "' dropped its pixels in another renderer; keep them to draw it in two");
+    else
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 texture.width(), texture.height());
     // A picture that cannot be uploaded is remembered as such, so it is logged once.
     if (copy) {
         SDL_UpdateTexture(copy, nullptr, texture.pixels().data(), texture.width() * 4);
+        texture.pixelsUploaded();
         // The software triangle filler samples the nearest pixel; its rectangle copies do too,
         // so that both draw a scaled picture alike.
         SDL_SetTextureScaleMode(copy, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    } else {
+    } else if (!texture.pixelsDropped()) {
         log("render: cannot upload '" + texture.sourcePath() + "': " + SDL_GetError());
     }
     if (!handle) {

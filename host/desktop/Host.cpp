@@ -175,6 +175,8 @@ bool Host::launch() {
     else if (!openWindow())
         return false;
     if (!renderer) return false;
+    // The host draws with one renderer, and nothing reads a picture's pixels once it has them.
+    engine::TextureCache::instance().setDropPixelsOnceUploaded(true);
     frameLog = FrameLog::fromEnvironment(*renderer);
     control().setRenderer(frameLog ? static_cast<engine::Renderer*>(frameLog.get())
                                    : renderer.get());

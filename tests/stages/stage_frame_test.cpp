@@ -143,7 +143,7 @@ TEST_F(StageFrameTest, OnlyTheLoadingSceneLetsAClaimedTouchThrough) {
     }
 }
 
-TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
+TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSoundUntilTheyFade) {
     auto* stage = start<ProbeStage>();
     const int before = particleSystems(stage);
     stage->showParitcles();
@@ -163,6 +163,13 @@ TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
     stage->showParitcles();
     EXPECT_EQ(particleSystems(stage), before + 8);
     EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 2u);
+    // A burst emits for 0.15 s and its sparks live at most 1.55 s: then it leaves the stage.
+    advance(0.4f);
+    EXPECT_EQ(particleSystems(stage), before + 8) << "the first still has sparks";
+    advance(0.4f);
+    EXPECT_EQ(particleSystems(stage), before + 4) << "the first has faded";
+    advance(1);
+    EXPECT_EQ(particleSystems(stage), before);
 }
 
 TEST_F(StageFrameTest, EveryReleasedKeyIsLoggedAndOnlyTheBackKeyAsksForTheDialogue) {
