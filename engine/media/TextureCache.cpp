@@ -73,4 +73,15 @@ void TextureCache::setDecoder(Decoder d) {
     decoder = d ? std::move(d) : decodeWithSdlImage;
 }
 
+Texture* TextureCache::addDecoded(const std::string& path, DecodedImage image) {
+    if (auto it = textures.find(path); it != textures.end()) return it->second.get();
+    ++decodes;
+    Texture* texture = Texture::create(image.width, image.height, std::move(image.rgba), path);
+    if (!texture) return nullptr;
+    texture->setDropPixelsOnceUploaded(dropPixels);
+    failed.erase(path);
+    textures[path] = texture;
+    return texture;
+}
+
 }  // namespace engine

@@ -34,6 +34,10 @@ class TextureCache {
     void setDropPixelsOnceUploaded(bool on) { dropPixels = on; }
     // The default decoder reads PNG (and what SDL_image reads) from disk.
     void setDecoder(Decoder decoder);
+    const Decoder& currentDecoder() const { return decoder; }
+    // Puts a picture decoded elsewhere (the warm-up, with currentDecoder()) under its path, as
+    // addImage would have; a path already cached keeps its texture.
+    Texture* addDecoded(const std::string& path, DecodedImage image);
 
   private:
     TextureCache();

@@ -195,6 +195,10 @@ void SdlRenderer::endFrame() {
     if (!surface) SDL_RenderPresent(renderer);
 }
 
+void SdlRenderer::prepare(const Texture& texture) {
+    if (texture.width() > 0 && texture.height() > 0) textureFor(texture);
+}
+
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     auto* handle = static_cast<Handle*>(texture.rendererHandle());
     if (handle)

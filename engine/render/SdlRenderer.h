@@ -31,6 +31,7 @@ class SdlRenderer : public Renderer {
                        std::span<const int> indices, BlendFunc blend) override;
     // Presents the window (after saving a requested screenshot).
     void endFrame() override;
+    void prepare(const Texture& texture) override;
     void drawTransition(TransitionKind kind, float progress, Scene* outgoing,
                         Scene* incoming) override;
 

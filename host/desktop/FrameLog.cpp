@@ -93,6 +93,10 @@ void FrameLog::endFrame() {
     presented = Clock::now();
 }
 
+void FrameLog::prepare(const engine::Texture& texture) {
+    drawer.prepare(texture);
+}
+
 void FrameLog::drawScene(engine::Scene& scene) {
     drawer.drawScene(scene);
 }

@@ -30,6 +30,7 @@ class FrameLog : public engine::Renderer {
     void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> indices, engine::BlendFunc blend) override;
     void endFrame() override;
+    void prepare(const engine::Texture& texture) override;
     void drawScene(engine::Scene& scene) override;
     void drawTransition(engine::TransitionKind kind, float progress, engine::Scene* outgoing,
                         engine::Scene* incoming) override;

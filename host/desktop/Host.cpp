@@ -22,6 +22,7 @@
 #include "engine/media/FontCache.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/media/TextureCache.h"
+#include "engine/media/TextureWarmUp.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
@@ -185,6 +186,9 @@ bool Host::launch() {
         std::fprintf(stderr, "sudsbury: the game's launch failed\n");
         return false;
     }
+    // The title is up; every other picture is decoded meanwhile, off the frames, so that no
+    // hand-over waits for its pictures.
+    engine::TextureWarmUp::instance().add(engine::listAssets(".png"));
     engine::GLView* view = control().getOpenGLView();
     if (!view) {
         view = engine::GLView::create("Sudsbury");
@@ -340,6 +344,7 @@ void Host::dump(const std::string& file) {
 void Host::finish() {
     if (!sdlStarted) return;
     sdlStarted = false;
+    engine::TextureWarmUp::instance().cancel();
     control().end();
     control().setRenderer(nullptr);
     frameLog.reset();
