@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kAhead = 2;
+}  // namespace
+
 TextureWarmUp& TextureWarmUp::instance() {
     // Never destroyed: the worker waits on it until the process ends.
     static auto* warmUp = new TextureWarmUp;
@@ -40,7 +44,8 @@ void TextureWarmUp::add(const std::vector<std::string>& paths) {
 void TextureWarmUp::work() {
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
-        changed.wait(hold, [this] { return !queued.empty(); });
+        // Only a few finished pictures wait at a time: decoded pixels are the memory to save.
+        changed.wait(hold, [this] { return !queued.empty() && finished.size() < kAhead; });
         Job job = std::move(queued.front());
         queued.pop_front();
         busy = true;
@@ -61,6 +66,7 @@ Texture* TextureWarmUp::takeReady() {
         job = std::move(finished.front());
         finished.pop_front();
     }
+    changed.notify_all();
     TextureCache& cache = TextureCache::instance();
     if (!job->image || cache.contains(job->path)) return nullptr;
     return cache.addDecoded(job->path, std::move(*job->image));
