@@ -66,6 +66,9 @@ void StageLayer::showParitcles() {
     for (const char* file : fireworks) {
         auto* burst = engine::ParticleSystem::create(file);
         burst->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+        // A burst that has faded shows nothing; kept, each would hold its particles' memory
+        // for as long as the stage runs.
+        burst->setAutoRemoveOnFinish(true);
         addChild(burst, fireworkZ);
     }
     engine::Audio::instance().playEffect("Sounds/bigstars.mp3", false, 1.0f, 0.0f, 1.0f);

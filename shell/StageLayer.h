@@ -59,7 +59,7 @@ class StageLayer : public engine::Layer {
     // loaded leaves the sprite as it was.
     void changetexture(engine::Sprite* sprite, const std::string& path);
     // The celebration: four new firework systems at the centre of the visible size, z 30, and
-    // the big-stars sound. They stay until the stage is replaced.
+    // the big-stars sound. Each leaves the stage once its last spark has faded.
     void showParitcles();
     void openURL(const std::string& url);
     void showAddBanner();

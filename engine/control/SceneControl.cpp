@@ -8,6 +8,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/media/TextureWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
@@ -153,6 +154,9 @@ void SceneControl::mainLoop(float dt) {
         drawScenes(*renderer);
         renderer->endFrame();
     }
+    // One picture decoded ahead a frame, so that warming up never makes a frame slow.
+    if (Texture* warmed = TextureWarmUp::instance().takeReady(); warmed && renderer)
+        renderer->prepare(*warmed);
     AutoreleasePool::instance().drain();
 }
 

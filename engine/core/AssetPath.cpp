@@ -1,6 +1,9 @@
 // The asset root and the check that keeps asset paths inside it.
 #include "engine/core/AssetPath.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -42,6 +45,26 @@ std::optional<std::string> resolveAssetPath(std::string_view relative) {
     if (full.back() != '/') full += '/';
     full += relative;
     return full;
+}
+
+std::vector<std::string> listAssets(std::string_view extension) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::error_code error;
+    const fs::path base = root().empty() ? fs::path(".") : fs::path(root());
+    fs::recursive_directory_iterator it(base, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.empty() && name.front() == '.') {
+            if (it->is_directory(error)) it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(error) && name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+            found.push_back(it->path().lexically_relative(base).generic_string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,5 +12,8 @@ const std::string& assetRoot();
 // The full path of an asset, or nothing (and one log line) for an empty path, an absolute path
 // or one with a ".." component.
 std::optional<std::string> resolveAssetPath(std::string_view relative);
+// Every regular file under the asset root whose name ends with the extension, as asset paths,
+// sorted; hidden files and folders are left out.
+std::vector<std::string> listAssets(std::string_view extension);
 
 }  // namespace engine

@@ -21,6 +21,12 @@ Texture* Texture::create(int width, int height, std::vector<std::uint8_t> pixels
     return texture;
 }
 
+void Texture::pixelsUploaded() const {
+    if (!dropOnceUploaded || dropped) return;
+    std::vector<std::uint8_t>().swap(rgba);
+    dropped = true;
+}
+
 Texture::~Texture() {
     if (handle && releaseHandle) releaseHandle(handle);
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Texture : public Ref {
-public:
+  public:
     // Autoreleased. pixels holds width * height * 4 bytes, rows top to bottom.
     static Texture* create(int width, int height, std::vector<std::uint8_t> pixels,
                            std::string sourcePath = {});
@@ -19,7 +19,15 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     Size contentSize() const { return Size(float(w), float(h)); }
+    // Empty once dropped (below).
     const std::vector<std::uint8_t>& pixels() const { return rgba; }
+
+    // Lets the pixels go as soon as a renderer holds its own copy, for pictures nothing reads
+    // afterwards; another renderer cannot draw the texture then.
+    void setDropPixelsOnceUploaded(bool on) { dropOnceUploaded = on; }
+    bool pixelsDropped() const { return dropped; }
+    // Told by a renderer that has copied the pixels.
+    void pixelsUploaded() const;
     const std::string& sourcePath() const { return path; }
 
     // A renderer keeps its own copy of the picture (a GPU or surface texture) here; it is given
@@ -27,11 +35,13 @@ public:
     void* rendererHandle() const { return handle; }
     void setRendererHandle(void* h, void (*releaseFn)(void*)) const;
 
-private:
+  private:
     Texture() = default;
     int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
+    mutable std::vector<std::uint8_t> rgba;  // a renderer's copy may replace it, see above
     std::string path;
+    bool dropOnceUploaded = false;
+    mutable bool dropped = false;
     mutable void* handle = nullptr;
     mutable void (*releaseHandle)(void*) = nullptr;
 };

@@ -46,6 +46,7 @@ Texture* TextureCache::addImage(const std::string& path) {
         failed[path] = true;
         return nullptr;
     }
+    texture->setDropPixelsOnceUploaded(dropPixels);
     textures[path] = texture;
     return texture;
 }
@@ -70,6 +71,17 @@ void TextureCache::removeAll() {
 
 void TextureCache::setDecoder(Decoder d) {
     decoder = d ? std::move(d) : decodeWithSdlImage;
+}
+
+Texture* TextureCache::addDecoded(const std::string& path, DecodedImage image) {
+    if (auto it = textures.find(path); it != textures.end()) return it->second.get();
+    ++decodes;
+    Texture* texture = Texture::create(image.width, image.height, std::move(image.rgba), path);
+    if (!texture) return nullptr;
+    texture->setDropPixelsOnceUploaded(dropPixels);
+    failed.erase(path);
+    textures[path] = texture;
+    return texture;
 }
 
 }  // namespace engine

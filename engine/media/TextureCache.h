@@ -15,7 +15,7 @@ struct DecodedImage {
 };
 
 class TextureCache {
-public:
+  public:
     using Decoder = std::function<std::optional<DecodedImage>(const std::string& fullPath)>;
 
     static TextureCache& instance();
@@ -29,15 +29,23 @@ public:
     // How many files were decoded (each path is decoded once per run).
     unsigned decodeCount() const { return decodes; }
     void removeAll();
+    // Whether the pictures decoded from now on drop their pixels once a renderer has them (off
+    // by default: tests read them back).
+    void setDropPixelsOnceUploaded(bool on) { dropPixels = on; }
     // The default decoder reads PNG (and what SDL_image reads) from disk.
     void setDecoder(Decoder decoder);
+    const Decoder& currentDecoder() const { return decoder; }
+    // Puts a picture decoded elsewhere (the warm-up, with currentDecoder()) under its path, as
+    // addImage would have; a path already cached keeps its texture.
+    Texture* addDecoded(const std::string& path, DecodedImage image);
 
-private:
+  private:
     TextureCache();
     std::map<std::string, RefPtr<Texture>> textures;
     std::map<std::string, bool> failed;
     Decoder decoder;
     unsigned decodes = 0;
+    bool dropPixels = false;
 };
 
 }  // namespace engine

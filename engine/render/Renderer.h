@@ -18,7 +18,7 @@ struct Vertex {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual void beginFrame() = 0;
@@ -26,6 +26,8 @@ public:
     virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendFunc blend) = 0;
     virtual void endFrame() = 0;
+    // Makes the renderer's own copy of a picture ahead of its first draw (nothing by default).
+    virtual void prepare(const Texture&) {}
 
     // Draws one scene, or two under a transition at progress 0..1. The default draws the
     // incoming scene alone (or the outgoing one before the transition has begun).
@@ -41,7 +43,7 @@ public:
 
 // Draws nothing; counts what it was asked to draw.
 class NullRenderer : public Renderer {
-public:
+  public:
     void beginFrame() override { ++frames; }
     void drawTriangles(const Texture*, std::span<const Vertex> vertices, std::span<const int>,
                        BlendFunc) override {

@@ -181,6 +181,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::beginFrame() {
+    batches = 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer);
@@ -190,19 +191,30 @@ void SdlRenderer::endFrame() {
     if (!surface) SDL_RenderPresent(renderer);
 }
 
+void SdlRenderer::prepare(const Texture& texture) {
+    if (texture.width() > 0 && texture.height() > 0) textureFor(texture);
+}
+
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     auto* handle = static_cast<Handle*>(texture.rendererHandle());
     if (handle)
         for (auto& [owner, copy] : handle->copies)
             if (owner == this) return copy;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture.width(), texture.height());
+    SDL_Texture* copy = nullptr;
+    if (texture.pixelsDropped())
+        log("render: '" + texture.sourcePath() +
+            "' dropped its pixels in another renderer; keep them to draw it in two");
+    else
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 texture.width(), texture.height());
     // A picture that cannot be uploaded is remembered as such, so it is logged once.
     if (copy) {
         SDL_UpdateTexture(copy, nullptr, texture.pixels().data(), texture.width() * 4);
-        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-    } else {
+        texture.pixelsUploaded();
+        // The software triangle filler samples the nearest pixel; its rectangle copies do too,
+        // so that both draw a scaled picture alike.
+        SDL_SetTextureScaleMode(copy, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    } else if (!texture.pixelsDropped()) {
         log("render: cannot upload '" + texture.sourcePath() + "': " + SDL_GetError());
     }
     if (!handle) {
@@ -225,6 +237,7 @@ int SdlRenderer::blendModeFor(BlendFunc blend) {
 void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendFunc blend) {
     if (vertices.empty()) return;
+    ++batches;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         if (texture->width() <= 0 || texture->height() <= 0) return;
@@ -253,6 +266,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         scratchXY[2 * i + 1] = (design.height - vertices[i].position.y) * sy;
     }
     if (software && vertices.size() == 4 && indices.size() == 6) {
+        if (sdlTexture && rectangleCopies && drawAsRectangle(sdlTexture, vertices)) return;
         float cols = std::ceil(
             std::hypot(scratchXY[2] - scratchXY[0], scratchXY[3] - scratchXY[1]) / kSoftwareTile);
         float rows = std::ceil(
@@ -279,6 +293,48 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
                           reinterpret_cast<const float*>(&first.uv), sizeof(Vertex),
                           int(vertices.size()), indices.empty() ? nullptr : indices.data(),
                           int(indices.size()), sizeof(int));
+}
+
+// SDL's software renderer (2.26) copies two triangles that fill a screen-aligned rectangle as one
+// rectangle, many times faster than its triangle filler, but only when their shared edge runs
+// from the top-left corner to the bottom-right one; the quad is given to it that way. Such a quad
+// is not cut into tiles either: only the filler needs them, and rectangles rounded one by one
+// would leave seams between them. False (nothing drawn) when the quad is not screen-aligned, in
+// its position or in its picture.
+bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad) {
+    const float* xy = scratchXY.data();
+    const float left = std::min({xy[0], xy[2], xy[4], xy[6]});
+    const float right = std::max({xy[0], xy[2], xy[4], xy[6]});
+    const float top = std::min({xy[1], xy[3], xy[5], xy[7]});
+    const float bottom = std::max({xy[1], xy[3], xy[5], xy[7]});
+    if (left == right || top == bottom) return false;
+    int corner[4] = {-1, -1, -1, -1};  // top left, bottom left, bottom right, top right
+    for (int i = 0; i < 4; ++i) {
+        const float x = xy[2 * i], y = xy[2 * i + 1];
+        if ((x != left && x != right) || (y != top && y != bottom)) return false;
+        int& slot = corner[x == left ? (y == top ? 0 : 1) : (y == top ? 3 : 2)];
+        if (slot >= 0) return false;
+        slot = i;
+    }
+    const Vec2 tl = quad[corner[0]].uv, bl = quad[corner[1]].uv, br = quad[corner[2]].uv,
+               tr = quad[corner[3]].uv;
+    // The picture's rows along the screen's (flips allowed, a quarter turn not).
+    if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y) return false;
+    // SDL cuts a rectangle's corners down to whole pixels; rounded first, it covers the pixels
+    // whose centres lie inside, as the triangle filler does.
+    const float x0 = std::round(left), x1 = std::round(right);
+    const float y0 = std::round(top), y1 = std::round(bottom);
+    if (x0 == x1 || y0 == y1) return true;
+    const float at[4][2] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    SDL_Vertex corners[4];
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& v = quad[corner[k]];
+        corners[k] = {
+            {at[k][0], at[k][1]}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+    }
+    static constexpr int alongCopyDiagonal[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, corners, 4, alongCopyDiagonal, 6);
+    return true;
 }
 
 // The quad (bottom left, bottom right, top right, top left, in output pixels in scratchXY) as a

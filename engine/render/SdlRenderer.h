@@ -31,6 +31,7 @@ class SdlRenderer : public Renderer {
                        std::span<const int> indices, BlendFunc blend) override;
     // Presents the window. A picture of the window is read between beginFrame and this.
     void endFrame() override;
+    void prepare(const Texture& texture) override;
     void drawTransition(TransitionKind kind, float progress, Scene* outgoing,
                         Scene* incoming) override;
 
@@ -46,7 +47,12 @@ class SdlRenderer : public Renderer {
     std::vector<std::uint8_t> readPixels() const;  // RGBA rows top to bottom
     bool saveScreenshot(const std::string& path) const;
     bool isSoftware() const { return software; }
+    // Software drawing only: screen-aligned quads as rectangle copies (on by default) or, as
+    // before, through SDL's triangle filler; tests compare the two.
+    void setRectangleCopies(bool on) { rectangleCopies = on; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
+    // Draw calls since the frame began.
+    std::size_t batchCount() const { return batches; }
     // How many textures this renderer holds copies of.
     std::size_t textureCount() const { return handles.size(); }
 
@@ -56,6 +62,7 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
+    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad);
     void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target(int index);
@@ -69,11 +76,13 @@ class SdlRenderer : public Renderer {
     Size design;
     bool software = false;
     bool customBlendWorks = true;
+    bool rectangleCopies = true;
     Color4B clearColor{0, 0, 0, 255};
     std::unordered_set<Handle*> handles;
     SDL_Texture* targets[2] = {nullptr, nullptr};
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
+    std::size_t batches = 0;
 };
 
 }  // namespace engine

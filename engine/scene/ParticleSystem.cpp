@@ -278,6 +278,12 @@ void ParticleSystem::onEnter() {
 void ParticleSystem::update(float dt) {
     if (!state->active && state->particles.empty()) return;
     state->advance(dt);
+    if (autoRemove && !state->active && state->particles.empty() && getParent()) {
+        // Alive until the frame ends: this runs inside the scheduler's own call.
+        retain();
+        autorelease();
+        removeFromParent(true);
+    }
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld,

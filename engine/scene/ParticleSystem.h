@@ -32,7 +32,7 @@ struct ParticleConfig {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     // From a property-list file; a missing or malformed file gives an empty system that emits
     // nothing (and one log line), never null.
     static ParticleSystem* create(const std::string& plistPath);
@@ -47,6 +47,8 @@ public:
     // Restarts emission from the beginning.
     void resetSystem();
     bool isActive() const;
+    // Takes the system out of its parent once emission has ended and the last particle died.
+    void setAutoRemoveOnFinish(bool on) { autoRemove = on; }
     int getParticleCount() const;
     const ParticleConfig& getConfig() const;
     const std::string& getSourcePath() const { return sourcePath; }
@@ -58,14 +60,15 @@ public:
     const char* className() const override { return "ParticleSystem"; }
     ~ParticleSystem() override;
 
-protected:
+  protected:
     ParticleSystem();
 
-private:
+  private:
     struct Particle;
     struct State;
     State* state = nullptr;  // owned; kept opaque so the simulation can change freely
     std::string sourcePath;
+    bool autoRemove = false;
 };
 
 }  // namespace engine

@@ -27,11 +27,13 @@
 #include "engine/media/FontCache.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/media/TextureCache.h"
+#include "engine/media/TextureWarmUp.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
 #include "host/desktop/EventMapper.h"
 #include "host/desktop/GameWindow.h"
+#include "host/desktop/FrameLog.h"
 #include "host/desktop/SceneDump.h"
 
 namespace desktop {
@@ -256,13 +258,21 @@ bool Host::launch() {
     else if (!openWindow())
         return false;
     if (!renderer) return false;
+    // The host draws with one renderer, and nothing reads a picture's pixels once it has them.
+    engine::TextureCache::instance().setDropPixelsOnceUploaded(true);
+    frameLog = FrameLog::fromEnvironment(*renderer);
     // A headless frame is drawn only when its picture is kept (see screenshot).
-    if (!options.headless || options.drawEveryFrame) control().setRenderer(renderer.get());
+    if (!options.headless || options.drawEveryFrame)
+        control().setRenderer(frameLog ? static_cast<engine::Renderer*>(frameLog.get())
+                                       : renderer.get());
     if (control().getOpenGLView()) updateFrameSize();
     if (!app->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "sudsbury: the game's launch failed\n");
         return false;
     }
+    // The title is up; every other picture is decoded meanwhile, off the frames, so that no
+    // hand-over waits for its pictures. A headless run keeps no time, so it decodes on demand.
+    if (!options.headless) engine::TextureWarmUp::instance().add(engine::listAssets(".png"));
     engine::GLView* view = control().getOpenGLView();
     if (!view) {
         view = engine::GLView::create("Sudsbury");
@@ -297,8 +307,9 @@ void Host::playHeadless() {
     const bool limited = options.frames || options.seconds;
     long frames = 0;
     while (!stopped()) {
+        if (frameLog) frameLog->frameStarts();
         if (player) player->advance(frames == 0 ? 0.0f : float(kHeadlessStep));
-        control().mainLoop(float(kHeadlessStep));
+        step(float(kHeadlessStep));
         ++frames;
         if (limited ? limitReached(frames, frames * kHeadlessStep)
                     : (!player || player->finished()))
@@ -313,6 +324,7 @@ void Host::playWindowed() {
     long frames = 0;
     double scriptClock = control().elapsedTime();
     while (!stopped()) {
+        if (frameLog) frameLog->frameStarts();
         pollEvents();
         if (stopped()) break;
         auto now = clock::now();
@@ -325,7 +337,7 @@ void Host::playWindowed() {
             player->advance(float(gameClock - scriptClock));
             scriptClock = gameClock;
         }
-        control().mainLoop(dt);
+        step(dt);
         ++frames;
         if (limitReached(frames, std::chrono::duration<double>(clock::now() - start).count()))
             break;
@@ -338,6 +350,12 @@ void Host::playWindowed() {
         if (next < clock::now() - interval) next = clock::now();
         std::this_thread::sleep_until(next);
     }
+}
+
+void Host::step(float dt) {
+    if (frameLog) frameLog->engineStarts();
+    control().mainLoop(dt);
+    if (frameLog) frameLog->frameEnds();
 }
 
 void Host::pollEvents() {
@@ -402,8 +420,10 @@ void Host::dump(const std::string& file) {
 void Host::finish() {
     if (!sdlStarted) return;
     sdlStarted = false;
+    engine::TextureWarmUp::instance().cancel();
     control().end();
     control().setRenderer(nullptr);
+    frameLog.reset();
     java.reset();
     engine::Audio::install(std::make_unique<engine::RecordingAudio>());
     engine::FontCache::instance().removeAll();

@@ -17,6 +17,8 @@ class SdlRenderer;
 
 namespace desktop {
 
+class FrameLog;
+
 class Host : public ScriptTarget {
   public:
     // startup: the game's start-up function, run by the engine's library-load hook.
@@ -46,6 +48,7 @@ class Host : public ScriptTarget {
     bool limitReached(long frames, double seconds) const;
     bool stopped() const;
     void pollEvents();
+    void step(float dt);
     EventMapper::Sizes sizes() const;
     void updateFrameSize();
     void askToQuit();
@@ -55,6 +58,7 @@ class Host : public ScriptTarget {
     void (*startup)(void*) = nullptr;
     SDL_Window* window = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<FrameLog> frameLog;
     std::unique_ptr<JavaSide> java;
     std::optional<ScriptPlayer> player;
     std::shared_ptr<Dialogue> dialogue;

@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/control/Transition.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/ParticleSystem.h"
@@ -417,6 +419,59 @@ TEST_F(OffscreenTest, EmptyTexturesDrawNothing) {
     EXPECT_TRUE(near(at(50, 50), kBlack));
     renderer->drawQuad(nullptr, corners, kGreen, BlendFunc::alphaBlend());
     EXPECT_TRUE(near(at(50, 50), kGreen)) << "no texture draws the colour alone";
+}
+
+// Screen-aligned quads go to SDL's rectangle copy: whole pixels, as many as the triangle filler
+// covers, and a picture wider than the filler's tiles shows no seam.
+TEST_F(OffscreenTest, ScreenAlignedQuadsCoverTheSamePixelsAsTrianglesWithoutSeams) {
+    RefPtr<Texture> wide(solid(900, 600, kRed));
+    const Vec2 corners[4] = {{20.4f, 20.6f}, {920.4f, 20.6f}, {920.4f, 620.6f}, {20.4f, 620.6f}};
+    std::vector<std::uint8_t> drawn[2];
+    for (bool copies : {false, true}) {
+        renderer->setRectangleCopies(copies);
+        renderer->beginFrame();
+        renderer->drawQuad(wide.get(), corners, kWhite, BlendFunc::alphaBlend());
+        drawn[copies] = renderer->readPixels();
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    int red = 0;
+    for (std::size_t i = 0; i < drawn[1].size(); i += 4) red += drawn[1][i] == 255;
+    EXPECT_EQ(red, 900 * 600) << "x 20..919, rows 19..618 from the top";
+    EXPECT_TRUE(near(at(20, 30), kRed));
+    EXPECT_TRUE(near(at(19, 30), kBlack));
+    EXPECT_TRUE(near(at(919, 30), kRed));
+    EXPECT_TRUE(near(at(920, 30), kBlack));
+}
+
+TEST_F(OffscreenTest, APictureThatDropsItsPixelsDrawsFromItsCopyAndOnlyThere) {
+    std::vector<std::string> logs;
+    LogSink previous = setLogSink(
+        [&](LogPriority, std::string_view, std::string_view text) { logs.emplace_back(text); });
+    RefPtr<Texture> kept(solid(16, 16, kBlue)), dropped(solid(16, 16, kRed));
+    dropped->setDropPixelsOnceUploaded(true);
+    const Vec2 left[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+    const Vec2 right[4] = {{20, 0}, {36, 0}, {36, 16}, {20, 16}};
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame();
+        renderer->drawQuad(kept.get(), left, kWhite, BlendFunc::alphaBlend());
+        renderer->drawQuad(dropped.get(), right, kWhite, BlendFunc::alphaBlend());
+        EXPECT_TRUE(near(at(8, 8), kBlue));
+        EXPECT_TRUE(near(at(28, 8), kRed)) << "frame " << frame;
+    }
+    EXPECT_EQ(kept->pixels().size(), 16u * 16 * 4);
+    EXPECT_TRUE(dropped->pixels().empty());
+    EXPECT_TRUE(dropped->pixelsDropped());
+
+    auto second = SdlRenderer::offscreen(64, 64, Size(64, 64));
+    for (int frame = 0; frame < 2; ++frame) {
+        second->beginFrame();
+        second->drawQuad(dropped.get(), right, kWhite, BlendFunc::alphaBlend());
+        EXPECT_TRUE(near(second->pixelAt(28, 56), kBlack)) << "nothing to upload there";
+    }
+    setLogSink(previous);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& l) { return l.find("dropped") != l.npos; }),
+              1);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_P(BoxDeliveryStopTest, TheVanStopsAndHandsTheCustomerTheirBox) {
     EXPECT_FALSE(delivery->box(k)->isVisible());
     EXPECT_NE(delivery->customer(k)->getPicturePath(), c.face);
     EXPECT_EQ(stars(), std::size_t(k - 1));
-    EXPECT_EQ(fireworks(), 4 * (k - 1));
+    EXPECT_EQ(fireworks(), 0) << "the last stop's bursts have faded and gone";
     EXPECT_FALSE(delivery->nextButton->isVisible());
 
     advanceTo(c.at + 0.05f);
@@ -109,7 +109,7 @@ TEST_P(BoxDeliveryStopTest, TheVanStopsAndHandsTheCustomerTheirBox) {
     EXPECT_EQ(delivery->customer(k)->getPicturePath(), c.face);
     EXPECT_EQ(delivery->customer1Normal->isVisible(), false) << "gone from stop 1 on";
     EXPECT_EQ(stars(), std::size_t(k));
-    EXPECT_EQ(fireworks(), 4 * k);
+    EXPECT_EQ(fireworks(), 4);
     EXPECT_EQ(delivery->frontTyre->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(delivery->backTyre->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(delivery->nextButton->isVisible(), k == StreetStage::customerCount);
@@ -169,7 +169,7 @@ TEST_F(BoxDeliveryTest, TheDoorOpensAtEachStopAndTheTyresTurnOnlyWhileItIsShut) 
     EXPECT_GT(delivery->frontTyre->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(delivery->street->getPositionX(), -1904.5068f);
     EXPECT_EQ(stars(), 4u);
-    EXPECT_EQ(fireworks(), 16);
+    EXPECT_EQ(fireworks(), 0) << "every burst has faded and gone";
 }
 
 // The boxes stay on the street and scroll away with it: they are handed over, not carried.

@@ -189,7 +189,7 @@ TEST_P(ClothesLinePlayTest, TheWholeStagePlaysThroughWithItsCelebrations) {
     EXPECT_TRUE(line->nextButton->isVisible());
     EXPECT_EQ(clicks(), 24u);
     EXPECT_EQ(celebrations(), 26u) << "24 garments, the full line and the phase change";
-    EXPECT_EQ(fireworks(), 4u * 26u);
+    EXPECT_EQ(fireworks(), 8u) << "the last two celebrations burn on; the earlier ones have gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLines, ClothesLinePlayTest, bothLines, lineName);

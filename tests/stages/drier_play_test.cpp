@@ -139,7 +139,7 @@ TEST_P(DrierPlayTest, EachDryerCelebratesWhenItsDrumAndItsBasketAreFull) {
     dryAndUnload(d);
     switchOff(d);
     EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 2u);
-    EXPECT_EQ(fireworks(drier), 8);
+    EXPECT_EQ(fireworks(drier), 4) << "the first celebration's have faded and gone";
 
     playThrough(otherOf(drier, GetParam()));
     EXPECT_EQ(audio().countEffect("Sounds/bigstars.mp3"), 4u);

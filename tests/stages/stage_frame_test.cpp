@@ -152,8 +152,9 @@ TEST_F(StageFrameTest, OnlyTheLoadingSceneLetsAClaimedTouchThrough) {
 }
 
 // Four fireworks in this order at the centre, z 30, each as its file describes it, and the
-// big-stars sound; a second celebration adds four more and removes nothing.
-TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
+// big-stars sound; a second celebration adds four more and removes nothing, and each burst
+// leaves the stage once its last spark has faded.
+TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSoundUntilTheyFade) {
     auto* stage = start<ProbeStage>();
     const std::size_t before = stage->getChildrenCount();
     audio().clear();
@@ -184,6 +185,14 @@ TEST_F(StageFrameTest, EachCelebrationAddsFourFireworksAtTheCentreAndTheSound) {
         EXPECT_EQ(burst->getTotalParticles(), burst->getConfig().maxParticles);
         EXPECT_EQ(burst->getPosVar(), burst->getConfig().sourcePositionVariance);
     }
+
+    // A burst emits for 0.15 s and its sparks live at most 1.55 s: then it leaves the stage.
+    advance(0.4f);
+    EXPECT_EQ(stage->getChildrenCount(), before + 8) << "the first still has sparks";
+    advance(0.4f);
+    EXPECT_EQ(stage->getChildrenCount(), before + 4) << "the first has faded";
+    advance(1);
+    EXPECT_EQ(stage->getChildrenCount(), before);
 }
 
 TEST_F(StageFrameTest, EveryReleasedKeyIsLoggedAndOnlyTheBackKeyAsksForTheDialogue) {

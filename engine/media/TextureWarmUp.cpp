@@ -1,0 +1,87 @@
+// The warm-up's queue and its one worker thread.
+#include "engine/media/TextureWarmUp.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/AssetPath.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kAhead = 2;
+}  // namespace
+
+TextureWarmUp& TextureWarmUp::instance() {
+    // Never destroyed: the worker waits on it until the process ends.
+    static auto* warmUp = new TextureWarmUp;
+    return *warmUp;
+}
+
+void TextureWarmUp::add(const std::vector<std::string>& paths) {
+    TextureCache& cache = TextureCache::instance();
+    std::vector<Job> jobs;
+    for (const std::string& path : paths) {
+        if (cache.contains(path)) continue;
+        std::optional<std::string> full = resolveAssetPath(path);
+        if (full) jobs.push_back({path, std::move(*full), cache.currentDecoder(), std::nullopt});
+    }
+    if (jobs.empty()) return;
+    // SDL_image sets its PNG reader up on first use, which must not happen on two threads.
+    IMG_Init(IMG_INIT_PNG);
+    std::lock_guard<std::mutex> hold(lock);
+    for (Job& job : jobs) {
+        auto same = [&](const Job& j) { return j.path == job.path; };
+        if (std::none_of(queued.begin(), queued.end(), same) &&
+            std::none_of(finished.begin(), finished.end(), same))
+            queued.push_back(std::move(job));
+    }
+    if (!worker) worker.emplace([this] { work(); });
+    changed.notify_all();
+}
+
+void TextureWarmUp::work() {
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+        // Only a few finished pictures wait at a time: decoded pixels are the memory to save.
+        changed.wait(hold, [this] { return !queued.empty() && finished.size() < kAhead; });
+        Job job = std::move(queued.front());
+        queued.pop_front();
+        busy = true;
+        hold.unlock();
+        job.image = job.decoder(job.fullPath);
+        hold.lock();
+        busy = false;
+        finished.push_back(std::move(job));
+        changed.notify_all();
+    }
+}
+
+Texture* TextureWarmUp::takeReady() {
+    std::optional<Job> job;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (finished.empty()) return nullptr;
+        job = std::move(finished.front());
+        finished.pop_front();
+    }
+    changed.notify_all();
+    TextureCache& cache = TextureCache::instance();
+    if (!job->image || cache.contains(job->path)) return nullptr;
+    return cache.addDecoded(job->path, std::move(*job->image));
+}
+
+void TextureWarmUp::cancel() {
+    std::unique_lock<std::mutex> hold(lock);
+    queued.clear();
+    changed.wait(hold, [this] { return !busy; });
+    finished.clear();
+}
+
+std::size_t TextureWarmUp::pending() const {
+    std::lock_guard<std::mutex> hold(lock);
+    return queued.size() + finished.size() + (busy ? 1 : 0);
+}
+
+}  // namespace engine

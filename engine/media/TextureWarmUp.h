@@ -1,0 +1,49 @@
+// Pictures decoded ahead of need: a worker thread decodes the queued paths with the texture
+// cache's decoder, and each frame hands one finished picture to the cache and the renderer, so a
+// stage built later finds its pictures ready. It changes only how soon a picture is in the cache,
+// never which picture a path gives or what a failed one logs (that stays with addImage).
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/media/TextureCache.h"
+
+namespace engine {
+
+class TextureWarmUp {
+  public:
+    static TextureWarmUp& instance();
+
+    // Queues the pictures (asset paths) not cached or queued yet, in this order.
+    void add(const std::vector<std::string>& paths);
+    // The next picture the worker has finished, now in the texture cache; null when none is
+    // ready (a failed decode is left for addImage to report when the game asks).
+    Texture* takeReady();
+    // Drops the queue and what is finished, once the picture being decoded is done.
+    void cancel();
+    // Queued, being decoded or finished and not yet taken.
+    std::size_t pending() const;
+
+  private:
+    struct Job {
+        std::string path, fullPath;
+        TextureCache::Decoder decoder;
+        std::optional<DecodedImage> image;
+    };
+
+    TextureWarmUp() = default;
+    void work();
+
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Job> queued, finished;
+    bool busy = false;
+    std::optional<std::thread> worker;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// Pictures decoded ahead: they reach the cache and the renderer one a frame, as addImage would
+// have made them, and a failure is still reported by addImage alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/AssetPath.h"
+#include "engine/media/TextureWarmUp.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct PreparingRenderer : NullRenderer {
+    void prepare(const Texture& texture) override { prepared.push_back(texture.sourcePath()); }
+    std::vector<std::string> prepared;
+};
+
+class TextureWarmUpTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // Called on the worker: touches nothing shared. A 3 x 1 picture, "broken*" fails.
+        TextureCache::instance().setDecoder([](const std::string& full) {
+            std::optional<DecodedImage> image;
+            if (full.find("broken") == std::string::npos)
+                image = DecodedImage{3, 1, std::vector<std::uint8_t>(12, 90)};
+            return image;
+        });
+        setAssetRoot("root");
+        SceneControl::instance().setRenderer(&renderer);
+    }
+    void TearDown() override {
+        TextureWarmUp::instance().cancel();
+        SceneControl::instance().setRenderer(nullptr);
+        TextureCache::instance().setDecoder(nullptr);
+        setAssetRoot("assets");
+        EngineFixture::TearDown();
+    }
+    // Frames until the warm-up has nothing left (or two seconds of real time).
+    int framesUntilWarm() {
+        const auto give = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        int frames = 0;
+        while (TextureWarmUp::instance().pending() > 0 && std::chrono::steady_clock::now() < give) {
+            SceneControl::instance().mainLoop(frame);
+            ++frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    }
+    PreparingRenderer renderer;
+};
+
+TEST_F(TextureWarmUpTest, QueuedPicturesReachTheCacheAndTheRendererOneAFrame) {
+    TextureCache& cache = TextureCache::instance();
+    Texture* early = cache.addImage("early.png");
+    const unsigned decodes = cache.decodeCount();
+    TextureWarmUp::instance().add({"a.png", "early.png", "b.png", "broken.png", "a.png"});
+    EXPECT_EQ(TextureWarmUp::instance().pending(), 3u) << "a, b and broken; early is cached";
+    EXPECT_GE(framesUntilWarm(), 3);
+    EXPECT_EQ(renderer.prepared, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(cache.decodeCount() - decodes, 2u);
+    ASSERT_TRUE(cache.contains("a.png"));
+    EXPECT_EQ(cache.addImage("early.png"), early);
+    Texture* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width(), 3);
+    EXPECT_EQ(cache.decodeCount() - decodes, 2u) << "a is not decoded again";
+
+    EXPECT_FALSE(cache.contains("broken.png"));
+    const std::size_t before = logs.size();
+    EXPECT_EQ(cache.addImage("broken.png"), nullptr);
+    ASSERT_EQ(logs.size(), before + 1) << "reported once the game asks for it";
+    EXPECT_NE(logs.back().find("broken.png"), std::string::npos);
+}
+
+TEST_F(TextureWarmUpTest, ThePicturesOfTheAssetFolderAreListedInOrderWithoutHiddenOnes) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "sudsbury-list-assets";
+    fs::remove_all(dir);
+    for (const char* file : {"b/z.png", "b/a.png", "top.png", "notes.txt", ".hidden/x.png",
+                             "c d/.y.png", "c d/e f.png"}) {
+        fs::create_directories((dir / file).parent_path());
+        std::ofstream(dir / file) << "x";
+    }
+    setAssetRoot(dir.string());
+    EXPECT_EQ(listAssets(".png"),
+              (std::vector<std::string>{"b/a.png", "b/z.png", "c d/e f.png", "top.png"}));
+    fs::remove_all(dir);
+}
+
+}  // namespace
