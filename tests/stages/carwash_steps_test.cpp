@@ -2,6 +2,7 @@
 // celebrates, sends its tool away and unlocks the next button; the next button comes last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/ParticleSystem.h"
@@ -168,6 +169,55 @@ TEST_F(CarWashStepTest, LiftingTheFingerFromAFinishedToolChangesNothing) {
     advance(2.1f);
     EXPECT_EQ(wash->blowDryer->getPosition(),
               CarWashScene::tools[CarWashScene::BlowDryerStep].leaveTo);
+}
+
+}  // namespace
+namespace {
+
+// A tool taken on its way in stops there and follows the finger from the first move on; the
+// slide never pulls it back. Each tool early (soon after its edge comes on screen) and late.
+TEST_F(CarWashStepTest, AToolTakenWhileItSlidesInFollowsTheFinger) {
+    struct Case {
+        int step;
+        float takenAfter;      // seconds after its button
+        engine::Vec2 heldAt;   // at the finger's move to (500, 300)
+        engine::Vec2 laterAt;  // at its move to (400, 350)
+    } cases[] = {
+        {CarWashScene::BlowDryerStep, 0.72f, {750, 100}, {650, 150}},
+        {CarWashScene::BlowDryerStep, 0.95f, {750, 100}, {650, 150}},
+        {CarWashScene::TyreCleanerStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::TyreCleanerStep, 0.95f, {500, 300}, {400, 350}},
+        {CarWashScene::SpongeStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::SpongeStep, 0.95f, {500, 300}, {400, 350}},
+        {CarWashScene::ShowerStep, 0.72f, {700, 100}, {600, 150}},
+        {CarWashScene::ShowerStep, 0.95f, {700, 100}, {600, 150}},
+        {CarWashScene::ClothStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::ClothStep, 0.95f, {500, 300}, {400, 350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(toolRows[c.step].name) + " after " + std::to_string(c.takenAfter) +
+                     " s");
+        restart();
+        playUpTo(*wash, c.step);
+        press(wash->toolButtons[c.step]);
+        advance(c.takenAfter);
+        engine::Sprite* tool = wash->tool(c.step);
+        const engine::Rect box = tool->getBoundingBox();
+        ASSERT_LT(box.minX(), 955) << "still off the screen";
+        ASSERT_GT(tool->getPositionX(), toolRows[c.step].parking.x + 1) << "already parked";
+        finger = {box.minX() + 5, std::max(box.midY(), 10.0f)};
+        down(finger);
+        move({500, 300});
+        EXPECT_EQ(tool->getPosition(), c.heldAt);
+        advance(0.1f);
+        EXPECT_EQ(tool->getPosition(), c.heldAt) << "the slide pulled it on";
+        advance(1);
+        EXPECT_EQ(tool->getPosition(), c.heldAt) << "parked under no finger";
+        move({400, 350});
+        EXPECT_EQ(tool->getPosition(), c.laterAt);
+        up({400, 350});
+        EXPECT_EQ(tool->getPosition(), toolRows[c.step].parking);
+    }
 }
 
 }  // namespace
