@@ -16,8 +16,6 @@ constexpr bool CarWashScene::*doneFlags[] = {
     &CarWashScene::showerDone,    &CarWashScene::clothDone,
 };
 
-const char* const stepNames[] = {"blowDryer", "tyreCleaner", "sponge", "shower", "cloth"};
-
 class CarWashStepsTest : public CarWashTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
@@ -37,7 +35,7 @@ class CarWashStepsTest : public CarWashTest, public ::testing::WithParamInterfac
 
 TEST_P(CarWashStepsTest, EachStepUnlocksOnlyTheNext) {
     const int k = GetParam();
-    const CarWashScene::ToolPlaces& places = CarWashScene::tools[k];
+    const ToolRow& places = toolRows[k];
     playUpTo(*wash, k);
 
     for (int j = 0; j < CarWashScene::toolCount; ++j) {
@@ -78,7 +76,7 @@ TEST_P(CarWashStepsTest, EachStepUnlocksOnlyTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CarWashStepsTest, ::testing::Range(0, CarWashScene::toolCount),
-                         [](const auto& info) { return std::string(stepNames[info.param]); });
+                         [](const auto& info) { return std::string(toolRows[info.param].name); });
 
 class CarWashStepTest : public CarWashStepsTest {};
 
@@ -106,7 +104,7 @@ TEST_F(CarWashStepTest, ADirtyPatchGoesAfterTheMovesItTakes) {
         {CarWashScene::TyreCleanerStep, &CarWashScene::leftTyreMud, 63, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(stepNames[c.step]);
+        SCOPED_TRACE(toolRows[c.step].name);
         restart();
         holdTool(c.step);
         engine::Sprite* dirt = wash->*c.dirt;
@@ -138,17 +136,15 @@ TEST_F(CarWashStepTest, AReleaseShortOfTheEndPutsTheToolBackAndKeepsTheWorkDone)
     grab(*wash, CarWashScene::BlowDryerStep);
     rub(CarWashScene::BlowDryerStep, wash->dust->getPosition(), 40);
     const engine::Vec2 held = wash->blowDryer->getPosition();
-    EXPECT_EQ(held, finger + CarWashScene::tools[CarWashScene::BlowDryerStep].held);
+    EXPECT_EQ(held, finger + toolRows[CarWashScene::BlowDryerStep].held);
     lift();
     EXPECT_FALSE(wash->blowDryerPicked);
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].parking);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].parking);
     EXPECT_EQ(wash->dust->getOpacity(), 255 - 3 * 40);
     // A touch that misses the tool moves nothing.
     down({480, 600});
     move({400, 500});
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].parking);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].parking);
     up({400, 500});
     grab(*wash, CarWashScene::BlowDryerStep);
     rub(CarWashScene::BlowDryerStep, wash->dust->getPosition(), 44);
@@ -167,11 +163,11 @@ TEST_F(CarWashStepTest, LiftingTheFingerFromAFinishedToolChangesNothing) {
     EXPECT_TRUE(audio().effectPaths().empty());
     rub(CarWashScene::BlowDryerStep, {480, 320}, 3);
     advance(2.1f);
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].leaveTo);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].leaveTo);
 }
 
 }  // namespace
+
 namespace {
 
 // A tool taken on its way in stops there and follows the finger from the first move on; the
