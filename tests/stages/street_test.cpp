@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "errands/BoxDeliveryScene.h"
 #include "shell/SelectionScene.h"
@@ -48,6 +50,10 @@ struct LookCase {
     int customerPicture;  // what the customers show at the start
     const char* nextPicture;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StreetLayoutTest : public StreetTest, public ::testing::WithParamInterface<LookCase> {};
 
