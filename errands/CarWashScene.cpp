@@ -326,6 +326,9 @@ void CarWashScene::takeTool(int k, bool& picked, bool done, engine::Vec2 p) {
         ShowerParticle();
         waterEmitter->resetSystem();
     }
+    // Taken on its way in, it stays with the finger: its slide would go on placing it on the
+    // slide path. A finished tool, flying away, never gets here.
+    tool(k)->stopAllActions();
     picked = true;
 }
 

@@ -36,7 +36,7 @@ TEST_F(CarWashRoadTest, TheChosenCharacterFadesIntoTheVanWashWhichPlaysThroughTo
     for (int k = 1; k < CarWashScene::toolCount; ++k) press(wash->toolButtons[k]);
     advance(1.1f);
     for (int k = 1; k < CarWashScene::toolCount; ++k) {
-        EXPECT_EQ(wash->tool(k)->getPosition(), CarWashScene::tools[k].start);
+        EXPECT_EQ(wash->tool(k)->getPosition(), toolRows[k].start);
     }
 
     playThrough(*wash);

@@ -10,11 +10,10 @@
 template <class Fixture>
 class BoxCollectDriver : public Fixture {
   protected:
-    // From the start to the van standing at customer 1.
-    static constexpr float driveInSeconds = StreetStage::driveInSeconds + 0.05f;
-    // From a loading to the van standing at the next customer.
-    static constexpr float nextStopSeconds =
-        BoxCollectingScene::waitSeconds + BoxCollectingScene::driveSeconds + 0.05f;
+    // From the start to the van standing at customer 1: its 3-s drive-in.
+    static constexpr float driveInSeconds = 3.05f;
+    // From a loading to the van standing at the next customer: a 1.5-s wait and a 6-s drive.
+    static constexpr float nextStopSeconds = 7.55f;
 
     // Where box k stands on the layer now.
     static engine::Vec2 boxPoint(const BoxCollectingScene* s, int k) {
@@ -33,9 +32,9 @@ class BoxCollectDriver : public Fixture {
     // The whole stage, from its start to the next button.
     void playThrough(const BoxCollectingScene* s) {
         this->advance(driveInSeconds);
-        for (int k = 1; k <= StreetStage::customerCount; ++k) {
+        for (int k = 1; k <= 4; ++k) {
             carryIntoVan(s, k);
-            if (k < StreetStage::customerCount) this->advance(nextStopSeconds);
+            if (k < 4) this->advance(nextStopSeconds);
         }
     }
 };

@@ -8,7 +8,10 @@
 #include "engine/scene/ParticleSystem.h"
 #include "shell/LoadingScene.h"
 #include "tests/stages/boxcollect_driver.h"
+#include "tests/stages/street_table.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -17,6 +20,9 @@ using AudioKind = engine::RecordingAudio::Entry::Kind;
 
 constexpr const char* clickSound = "Sounds/click.mp3";
 constexpr const char* celebrationSound = "Sounds/bigstars.mp3";
+// A loaded box slides in the van from the door to its place in 1 s.
+constexpr engine::Vec2 loadFrom{-13.521088f, 212.00002f};
+constexpr engine::Vec2 loadTo{190.98596f, 246};
 // Right of the van and its open door: carrying a box there loads nothing.
 constexpr engine::Vec2 awayFromTheDoor{140, 560};
 
@@ -36,10 +42,8 @@ class BoxCollectTest : public BoxCollectDriver<StageFixture> {
     }
     bool turning(const engine::Sprite* tyre) const { return tyre->getNumberOfRunningActions() > 0; }
     const std::string& face(int k) const { return street->customer(k)->getPicturePath(); }
-    std::string picture(int k, int n) const {
-        return StreetStage::customers[k - 1].pictures[n - 1];
-    }
-    engine::Vec2 home(int k) const { return StreetStage::customers[k - 1].boxHome; }
+    std::string picture(int k, int n) const { return customerRows[k - 1].pictures[n - 1]; }
+    engine::Vec2 home(int k) const { return customerRows[k - 1].boxHome; }
 
     ScopedValue<int> chapter{LoadingScene::sceneNum, 1};
     BoxCollectingScene* street = nullptr;
@@ -63,15 +67,15 @@ TEST_F(BoxCollectTest, TheVanDrivesInWithItsTyresTurningAndOpensItsDoorAtCustome
     EXPECT_FALSE(turning(street->backTyre));
     EXPECT_TRUE(street->door->isVisible());
     EXPECT_TRUE(street->hintArrow->isVisible());
-    EXPECT_EQ(street->hintArrow->getPosition(), home(1) + engine::Vec2(0, 50));
+    EXPECT_EQ(street->hintArrow->getPosition(), customerRows[0].arrowAt);
     EXPECT_FALSE(street->boxLocked[0]);
-    for (int k = 1; k <= StreetStage::customerCount; ++k) EXPECT_EQ(face(k), picture(k, 2));
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(face(k), picture(k, 2));
     EXPECT_TRUE(street->customer1Normal->isVisible());
 }
 
 TEST_F(BoxCollectTest, BoxesWaitingForTheVanCannotBeTakenOrMoved) {
     advance(driveInSeconds);
-    for (int k = 2; k <= StreetStage::customerCount; ++k) {
+    for (int k = 2; k <= 4; ++k) {
         SCOPED_TRACE(k);
         // Boxes 3 and 4 stand off the screen; a touch there finds them all the same.
         const engine::Vec2 at = boxPoint(street, k);
@@ -88,7 +92,7 @@ TEST_F(BoxCollectTest, BoxesWaitingForTheVanCannotBeTakenOrMoved) {
 TEST_F(BoxCollectTest, ATapOnTheBoxClicksAndLeavesEverythingAsItWas) {
     advance(driveInSeconds);
     tap(boxPoint(street, 1));
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{clickSound});
+    sounds::expectPlayed(audio(), {{clickSound}});
     EXPECT_TRUE(street->boxPicked[0]);
     EXPECT_EQ(street->box1->getParent(), street->street);
     EXPECT_EQ(street->box1->getPosition(), home(1));
@@ -102,14 +106,14 @@ TEST_F(BoxCollectTest, ABoxDroppedShortGoesHomeAndATakenBoxFollowsAnyLaterDrag) 
     move(awayFromTheDoor);
     EXPECT_EQ(street->box1->getParent(), street);
     EXPECT_EQ(street->box1->getPosition(), awayFromTheDoor);
-    EXPECT_FLOAT_EQ(street->box1->getScale(), StreetStage::boxScale);
+    EXPECT_FLOAT_EQ(street->box1->getScale(), 0.7f);
     EXPECT_FALSE(street->hintArrow->isVisible());
     EXPECT_EQ(face(1), picture(1, 1)) << "the customer watches the box go";
     audio().clear();
     up(awayFromTheDoor);
     EXPECT_EQ(street->box1->getParent(), street->street);
     EXPECT_EQ(street->box1->getPosition(), home(1));
-    EXPECT_EQ(street->box1->getLocalZOrder(), StreetStage::onStreetZ);
+    EXPECT_EQ(street->box1->getLocalZOrder(), 4);
     EXPECT_EQ(face(1), picture(1, 2));
     EXPECT_TRUE(audio().log().empty()) << "going home makes no sound";
     EXPECT_FALSE(street->hintArrow->isVisible());
@@ -128,14 +132,14 @@ TEST_F(BoxCollectTest, OnlyABoxCoveringTheDoorsPositionPointIsLoaded) {
     advance(driveInSeconds);
     const engine::Vec2 door = street->doorPoint();
     const engine::Rect doorPicture = street->door->getBoundingBox();
-    const float doorHeight = doorPicture.size.height * StreetStage::vanScale;
+    const float doorHeight = doorPicture.size.height * 0.9f;
     // Low on the door's picture, far below its point: the pictures overlap, the point is out.
     const engine::Vec2 low{door.x, door.y - doorHeight * 0.45f};
     down(boxPoint(street, 1));
     move(low);
     ASSERT_TRUE(street->box1->getBoundingBox().intersectsRect(
         {street->van->convertToWorldSpace(doorPicture.origin),
-         {doorPicture.size.width * StreetStage::vanScale, doorHeight}}));
+         {doorPicture.size.width * 0.9f, doorHeight}}));
     EXPECT_FALSE(street->boxLocked[0]);
     EXPECT_EQ(street->box1->getParent(), street);
     move(door);
@@ -145,42 +149,61 @@ TEST_F(BoxCollectTest, OnlyABoxCoveringTheDoorsPositionPointIsLoaded) {
     EXPECT_EQ(street->box1->getParent(), street->van) << "a loaded box is not put back";
 }
 
-struct LoadCase {
-    int box;
-    float streetXAfter;  // the next stop; the van leaves instead after box 4
-};
-
-constexpr LoadCase loadCases[] = {
-    {1, 135.49338f},
-    {2, -1231.8298f},
-    {3, -1904.5068f},
-    {4, -1904.5068f},
-};
-
-// Each box in turn: celebration, slide into the van, the wait, the drive and the next stop.
+// Each box in turn, with L the moment it is loaded: the celebration; the slide into the van
+// until L + 1 s, when the door shuts; the drive from L + 1.5 s, 6 s to the next customer (for
+// box 4 the van's own 5 s, 800 to the right).
 TEST_F(BoxCollectTest, EachBoxLoadedCelebratesSlidesInAndSendsTheVanOn) {
     advance(driveInSeconds);
-    for (const LoadCase& c : loadCases) {
-        SCOPED_TRACE(c.box);
-        const int k = c.box;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        engine::Sprite* box = street->box(k);
+        const CustomerRow& c = customerRows[k - 1];
         const std::size_t burstsBefore = fireworks();
         audio().clear();
         EXPECT_FALSE(street->nextButton->isVisible());
         EXPECT_EQ(street->customer1Normal->isVisible(), k == 1);
         carryIntoVan(street, k);
         EXPECT_EQ(fireworks(), burstsBefore + 4);
-        EXPECT_EQ(audio().effectPaths(), (std::vector<std::string>{clickSound, celebrationSound}));
-        EXPECT_EQ(street->box(k)->getParent(), street->van);
-        EXPECT_EQ(street->box(k)->getLocalZOrder(), BoxCollectingScene::loadedBoxZ);
-        EXPECT_EQ(street->box(k)->getPosition(), BoxCollectingScene::loadFrom);
-        EXPECT_EQ(face(k), picture(k, 1)) << "the customer keeps the face of the box leaving";
-        // Box 1 takes customer 1's overlay with it; the others leave their customers whole.
-        EXPECT_FALSE(street->customer1Normal->isVisible());
-        EXPECT_TRUE(street->customer(k)->isVisible());
+        sounds::expectPlayed(audio(), {{clickSound}, {celebrationSound}});
+        auto boxRow = [&](const char* moment, engine::Vec2 at) {
+            return layout::Row{.name = moment,
+                               .node = box,
+                               .picture = c.boxPicture,
+                               .position = at,
+                               .z = -7,
+                               .scale = 0.7f,
+                               .parent = street->van};
+        };
+        layout::expectLayout({
+            boxRow("loaded", loadFrom),
+            // The customer keeps the face of the box leaving; box 1 takes customer 1's overlay
+            // with it, the others leave their customers whole.
+            {.name = "customer",
+             .node = street->customer(k),
+             .picture = c.pictures[0],
+             .position = c.at,
+             .z = 4,
+             .parent = street->street},
+            {.name = "customer1Normal", .node = street->customer1Normal, .z = 4, .visible = false},
+            {.name = "door", .node = street->door, .position = {-30.746674f, 227.99998f}, .z = -6},
+            {.name = "street",
+             .node = street->street,
+             .position = {c.streetX, streetStart.y},
+             .z = 2},
+            {.name = "van",
+             .node = street->van,
+             .position = {vanStopX, vanStart.y},
+             .z = 6,
+             .scale = 0.9f},
+        });
         EXPECT_EQ(street->nextButton->isVisible(), k == 4);
+        EXPECT_FALSE(street->hintArrow->isVisible());
 
-        advance(BoxCollectingScene::slideSeconds + 0.05f);
-        EXPECT_EQ(street->box(k)->getPosition(), BoxCollectingScene::loadTo);
+        advance(0.5f);
+        layout::expectRow(boxRow("half way in", (loadFrom + loadTo) * 0.5f));
+        EXPECT_TRUE(street->door->isVisible());
+        advance(0.55f);
+        layout::expectRow(boxRow("in", loadTo));
         EXPECT_FALSE(street->door->isVisible());
         EXPECT_FALSE(turning(street->frontTyre)) << "the van waits a moment";
         if (k < 4) {
@@ -188,25 +211,90 @@ TEST_F(BoxCollectTest, EachBoxLoadedCelebratesSlidesInAndSendsTheVanOn) {
             tap(boxPoint(street, k + 1));
             EXPECT_EQ(audio().countEffect(clickSound), 1u);
         }
-        advance(0.5f);
-        EXPECT_TRUE(turning(street->frontTyre));
+        advance(0.4f);
+        EXPECT_FALSE(turning(street->frontTyre)) << "L + 1.45 s";
+        EXPECT_FLOAT_EQ(street->street->getPositionX(), c.streetX);
+        advance(0.1f);
+        EXPECT_TRUE(turning(street->frontTyre)) << "L + 1.55 s";
         EXPECT_TRUE(turning(street->backTyre));
         if (k < 4) {
-            advance(BoxCollectingScene::driveSeconds);
-            EXPECT_FLOAT_EQ(street->street->getPositionX(), c.streetXAfter);
+            const float next = customerRows[k].streetX;
+            advance(2.95f);
+            EXPECT_NEAR(street->street->getPositionX(), (c.streetX + next) / 2, 3) << "L + 4.5 s";
+            EXPECT_FLOAT_EQ(street->street->getPositionY(), streetStart.y);
+            EXPECT_FALSE(street->door->isVisible());
+            advance(3.05f);
+            EXPECT_FLOAT_EQ(street->street->getPositionX(), next) << "L + 7.55 s";
             EXPECT_FALSE(turning(street->frontTyre));
+            EXPECT_FALSE(turning(street->backTyre));
             EXPECT_TRUE(street->door->isVisible());
-            EXPECT_TRUE(street->hintArrow->isVisible());
-            EXPECT_EQ(street->hintArrow->getPosition(), home(k + 1) + engine::Vec2(0, 50));
+            layout::expectRow({.name = "hintArrow at the next box",
+                               .node = street->hintArrow,
+                               .picture = "arrow.png",
+                               .position = customerRows[k].arrowAt,
+                               .z = 20,
+                               .scale = street->hintArrow->getScaleX(),
+                               .scaleY = street->hintArrow->getScaleY()});
             EXPECT_FALSE(street->boxLocked[k]);
+            EXPECT_TRUE(street->boxLocked[k - 1]);
+            EXPECT_TRUE(street->boxPicked[k - 1]) << "a loaded box stays picked and locked";
         }
     }
     // The van leaves 800 to the right in 5 s; the street stays at the last customer.
-    advance(BoxCollectingScene::leaveSeconds);
-    EXPECT_FLOAT_EQ(street->van->getPositionX(), 530.3801f + 800);
+    advance(2.45f);
+    EXPECT_NEAR(street->van->getPositionX(), vanStopX + 400, 3) << "L + 4 s";
+    advance(2.55f);
+    EXPECT_FLOAT_EQ(street->van->getPositionX(), vanStopX + 800) << "L + 6.55 s";
+    EXPECT_FLOAT_EQ(street->van->getPositionY(), vanStart.y);
     EXPECT_FLOAT_EQ(street->street->getPositionX(), -1904.5068f);
     EXPECT_TRUE(turning(street->frontTyre)) << "the tyres turn on off the screen";
     EXPECT_FALSE(street->door->isVisible());
+    EXPECT_TRUE(street->nextButton->isVisible());
+}
+
+// A carried box leaves the street for the layer at z 4, at the finger, scale 0.7; its
+// customer watches it go.
+TEST_F(BoxCollectTest, ACarriedBoxIsOnTheLayerAtTheFinger) {
+    advance(driveInSeconds);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        if (k > 1) {
+            carryIntoVan(street, k - 1);
+            advance(nextStopSeconds);
+        }
+        const CustomerRow& c = customerRows[k - 1];
+        down(boxPoint(street, k));
+        move(awayFromTheDoor);
+        layout::expectLayout({
+            {.name = "carried",
+             .node = street->box(k),
+             .picture = c.boxPicture,
+             .position = awayFromTheDoor,
+             .z = 4,
+             .scale = 0.7f,
+             .parent = street},
+            {.name = "customer",
+             .node = street->customer(k),
+             .picture = c.pictures[0],
+             .position = c.at,
+             .z = 4},
+        });
+        up(awayFromTheDoor);
+        layout::expectLayout({
+            {.name = "back home",
+             .node = street->box(k),
+             .picture = c.boxPicture,
+             .position = c.boxHome,
+             .z = 4,
+             .scale = 0.7f,
+             .parent = street->street},
+            {.name = "customer",
+             .node = street->customer(k),
+             .picture = c.pictures[1],
+             .position = c.at,
+             .z = 4},
+        });
+    }
 }
 
 TEST_F(BoxCollectTest, TheNextButtonCanBePressedAsSoonAsTheFourthBoxIsInAndOpensTheLoadingScene) {
@@ -217,7 +305,7 @@ TEST_F(BoxCollectTest, TheNextButtonCanBePressedAsSoonAsTheFourthBoxIsInAndOpens
     press(street->nextButton);
     ASSERT_FALSE(audio().log().empty());
     EXPECT_EQ(audio().log().front().kind, AudioKind::StopAll);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/button_press 2.mp3"});
+    sounds::expectPlayed(audio(), {{"Sounds/button_press 2.mp3"}});
     EXPECT_EQ(LoadingScene::sceneNum, 2);
     // The wipe into the loading scene is followed on the road.
     frames(1);

@@ -12,13 +12,14 @@
 #include "shell/LoadingScene.h"
 #include "shell/SelectionScene.h"
 #include "tests/stages/boxdelivery_driver.h"
+#include "tests/stages/street_table.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/RoadSteps.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
-
-constexpr float vanStopX = 530.3801f;
 
 class BoxDeliveryTest : public BoxDeliveryDriver<StageFixture> {
   protected:
@@ -46,9 +47,9 @@ class BoxDeliveryTest : public BoxDeliveryDriver<StageFixture> {
 
 TEST_F(BoxDeliveryTest, TheVanSetsOutWithNothingHandedOverYet) {
     EXPECT_EQ(javaCalls("showAddBanner"), 1u);
-    for (int k = 1; k <= StreetStage::customerCount; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
-        const StreetStage::Customer& c = StreetStage::customers[k - 1];
+        const CustomerRow& c = customerRows[k - 1];
         EXPECT_EQ(delivery->customer(k)->getPicturePath(), c.pictures[0]);
         EXPECT_FALSE(delivery->box(k)->isVisible());
         EXPECT_EQ(delivery->box(k)->getParent(), delivery->street);
@@ -61,12 +62,12 @@ TEST_F(BoxDeliveryTest, TheVanSetsOutWithNothingHandedOverYet) {
     EXPECT_FALSE(delivery->nextButton->isVisible());
     EXPECT_EQ(delivery->nextButton->getNormalImage()->getPicturePath(), "button/1.png");
     EXPECT_EQ(delivery->nextButton->getSelectedImage()->getPicturePath(), "button/1.png");
-    EXPECT_EQ(delivery->street->getPositionX(), 958.3098f);
-    EXPECT_EQ(delivery->van->getPositionX(), 30.380096f);
+    EXPECT_EQ(delivery->street->getPosition(), streetStart);
+    EXPECT_EQ(delivery->van->getPosition(), vanStart);
     EXPECT_GT(delivery->frontTyre->getNumberOfRunningActions(), 0u) << "the van drives in";
     EXPECT_GT(delivery->backTyre->getNumberOfRunningActions(), 0u);
     // Nothing of the collecting stage's touch rules runs here.
-    for (int k = 0; k < StreetStage::customerCount; ++k) {
+    for (int k = 0; k < 4; ++k) {
         EXPECT_FALSE(delivery->boxPicked[k]);
         EXPECT_TRUE(delivery->boxLocked[k]);
     }
@@ -102,23 +103,40 @@ TEST_P(BoxDeliveryStopTest, TheVanStopsAndHandsTheCustomerTheirBox) {
     EXPECT_FLOAT_EQ(delivery->van->getPositionX(), vanStopX);
     EXPECT_FLOAT_EQ(delivery->van->getPositionY(), 195.99997f);
     // The box appears where it has stood since set-up, on the street beside its customer.
-    EXPECT_TRUE(delivery->box(k)->isVisible());
-    EXPECT_EQ(delivery->box(k)->getParent(), delivery->street);
-    EXPECT_EQ(delivery->box(k)->getPosition(), StreetStage::customers[k - 1].boxHome);
-    EXPECT_TRUE(delivery->door->isVisible());
-    EXPECT_EQ(delivery->customer(k)->getPicturePath(), c.face);
+    const CustomerRow& row = customerRows[k - 1];
+    layout::expectLayout({
+        {.name = "box",
+         .node = delivery->box(k),
+         .picture = row.boxPicture,
+         .position = row.boxHome,
+         .z = 4,
+         .scale = 0.7f,
+         .parent = delivery->street},
+        {.name = "customer",
+         .node = delivery->customer(k),
+         .picture = c.face,
+         .position = row.at,
+         .z = 4,
+         .parent = delivery->street},
+        {.name = "door",
+         .node = delivery->door,
+         .picture = "door.png",
+         .position = {-30.746674f, 227.99998f},
+         .z = -6,
+         .parent = delivery->van},
+    });
     EXPECT_EQ(delivery->customer1Normal->isVisible(), false) << "gone from stop 1 on";
     EXPECT_EQ(stars(), std::size_t(k));
     EXPECT_EQ(fireworks(), 4);
     EXPECT_EQ(delivery->frontTyre->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(delivery->backTyre->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(delivery->nextButton->isVisible(), k == StreetStage::customerCount);
+    EXPECT_EQ(delivery->nextButton->isVisible(), k == 4);
     // The others keep their faces: the later customers still wait, the earlier ones have theirs.
-    for (int other = 1; other <= StreetStage::customerCount; ++other) {
+    for (int other = 1; other <= 4; ++other) {
         if (other == k) continue;
         SCOPED_TRACE(other);
         EXPECT_EQ(delivery->customer(other)->getPicturePath(),
-                  StreetStage::customers[other - 1].pictures[other < k ? 1 : 0]);
+                  customerRows[other - 1].pictures[other < k ? 1 : 0]);
         EXPECT_EQ(delivery->box(other)->isVisible(), other < k);
     }
 }
@@ -172,6 +190,35 @@ TEST_F(BoxDeliveryTest, TheDoorOpensAtEachStopAndTheTyresTurnOnlyWhileItIsShut) 
     EXPECT_EQ(fireworks(), 0) << "every burst has faded and gone";
 }
 
+// Where the street and the van stand over the script: the van's 3-s drive-in and 3-s way out
+// from 31 s, the street's drives of 8, 8 and 6 s from 3.5, 13.5 and 23.5 s. Half way through
+// a drive each stands half way, within a frame's travel.
+TEST_F(BoxDeliveryTest, TheStreetAndTheVanDriveOnTheirTimetable) {
+    const struct {
+        float at;
+        float streetX, vanX, within;
+    } moments[] = {
+        {1.5f, 958.3098f, 30.380096f + 250, 3},
+        {3.4f, 958.3098f, vanStopX, 0.01f},
+        {7.5f, (958.3098f + 135.49338f) / 2, vanStopX, 2},
+        {13.4f, 135.49338f, vanStopX, 0.01f},
+        {17.5f, (135.49338f - 1231.8298f) / 2, vanStopX, 2.5f},
+        {23.4f, -1231.8298f, vanStopX, 0.01f},
+        {26.5f, (-1231.8298f - 1904.5068f) / 2, vanStopX, 2},
+        {30.9f, -1904.5068f, vanStopX, 0.01f},
+        {32.5f, -1904.5068f, (vanStopX + 1500) / 2, 5.5f},
+        {34.1f, -1904.5068f, 1500, 0.01f},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.at);
+        advanceTo(m.at);
+        EXPECT_NEAR(delivery->street->getPositionX(), m.streetX, m.within);
+        EXPECT_NEAR(delivery->van->getPositionX(), m.vanX, m.within);
+        EXPECT_FLOAT_EQ(delivery->street->getPositionY(), streetStart.y);
+        EXPECT_FLOAT_EQ(delivery->van->getPositionY(), vanStart.y);
+    }
+}
+
 // The boxes stay on the street and scroll away with it: they are handed over, not carried.
 TEST_F(BoxDeliveryTest, HandedOverBoxesScrollAwayWithTheStreet) {
     advanceTo(3.05f);
@@ -180,7 +227,7 @@ TEST_F(BoxDeliveryTest, HandedOverBoxesScrollAwayWithTheStreet) {
     advanceTo(11.55f);
     const engine::Vec2 later = delivery->street->convertToWorldSpace(delivery->box1->getPosition());
     EXPECT_FLOAT_EQ(later.x - onScreen.x, 135.49338f - 958.3098f);
-    EXPECT_EQ(delivery->box1->getPosition(), StreetStage::customers[0].boxHome);
+    EXPECT_EQ(delivery->box1->getPosition(), customerRows[0].boxHome);
 }
 
 // A child who taps and drags everywhere, the boxes, the van and the button's corner included,
@@ -189,7 +236,7 @@ TEST_F(BoxDeliveryTest, TouchesBeforeDuringAndAfterTheDriveChangeNothing) {
     const engine::Vec2 button =
         delivery->nextButton->getParent()->convertToWorldSpace(delivery->nextButton->getPosition());
     auto scribble = [&] {
-        for (int k = 1; k <= StreetStage::customerCount; ++k) {
+        for (int k = 1; k <= 4; ++k) {
             const engine::Sprite* b = delivery->box(k);
             const engine::Vec2 at = b->getParent()->convertToWorldSpace(b->getPosition());
             drag(at, delivery->van->getPosition());
@@ -204,16 +251,18 @@ TEST_F(BoxDeliveryTest, TouchesBeforeDuringAndAfterTheDriveChangeNothing) {
         ASSERT_EQ(runningStageName(), "BoxDeliveryScene") << "t = " << t;
     }
     advanceTo(29.55f);
-    for (int k = 1; k <= StreetStage::customerCount; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(delivery->box(k)->getParent(), delivery->street);
-        EXPECT_EQ(delivery->box(k)->getPosition(), StreetStage::customers[k - 1].boxHome);
+        EXPECT_EQ(delivery->box(k)->getPosition(), customerRows[k - 1].boxHome);
         EXPECT_TRUE(delivery->box(k)->isVisible());
-        EXPECT_EQ(delivery->customer(k)->getPicturePath(),
-                  StreetStage::customers[k - 1].pictures[1]);
+        EXPECT_EQ(delivery->customer(k)->getPicturePath(), customerRows[k - 1].pictures[1]);
     }
     EXPECT_FLOAT_EQ(delivery->street->getPositionX(), -1904.5068f);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>(4, "Sounds/bigstars.mp3"));
+    sounds::expectPlayed(audio(), {{"Sounds/bigstars.mp3"},
+                                   {"Sounds/bigstars.mp3"},
+                                   {"Sounds/bigstars.mp3"},
+                                   {"Sounds/bigstars.mp3"}});
     EXPECT_EQ(LoadingScene::sceneNum, 4);
 }
 

@@ -14,6 +14,78 @@
 #include "errands/CarWashScene.h"
 #include "tests/support/StageFixture.h"
 
+// Each step's tool as the stage should place and move it, in step order.
+struct ToolRow {
+    const char* name;
+    const char* picture;
+    int z;
+    bool mirrored;
+    engine::Vec2 start;    // off-screen, where it waits for its button
+    engine::Vec2 parking;  // where the button slides it in 1 s, and where a release puts it
+    engine::Vec2 held;     // its offset from the finger
+    engine::Vec2 leaveTo;  // where it flies once its step is done
+    float leaveSeconds;
+    const char* buttonPicture;
+    engine::Vec2 button;
+};
+inline constexpr ToolRow toolRows[] = {
+    {"blowDryer",
+     "spa scene/tools/dryer.png",
+     10,
+     true,
+     {1532.9576f, 6},
+     {932.95764f, 6},
+     {250, -200},
+     {1532.9576f, 6},
+     2,
+     "spa scene/buttons/1.png",
+     {52.876022f, 457.3299f}},
+    {"tyreCleaner",
+     "spa scene/tools/tyre-cleaner.png",
+     10,
+     false,
+     {1532.9576f, 161},
+     {870.95764f, 161},
+     {0, 0},
+     {1232.9576f, 161},
+     2,
+     "spa scene/buttons/4.png",
+     {52.566177f, 353.3299f}},
+    {"sponge",
+     "spa scene/tools/sponge.png",
+     15,
+     false,
+     {1532.9576f, 161},
+     {870.95764f, 161},
+     {0, 0},
+     {1170.9576f, 161},
+     1,
+     "spa scene/buttons/2.png",
+     {54.566147f, 249.32991f}},
+    {"shower",
+     "spa scene/tools/shawer.png",
+     10,
+     true,
+     {1532.9576f, 6},
+     {932.95764f, 106},
+     {200, -200},
+     {1570.9576f, 61},
+     1,
+     "spa scene/buttons/3.png",
+     {54.566177f, 149.32991f}},
+    {"cloth",
+     "spa scene/tools/clothe.png",
+     15,
+     false,
+     {1532.9576f, 161},
+     {870.95764f, 161},
+     {0, 0},
+     {1170.9576f, 161},
+     1,
+     "spa scene/buttons/5.png",
+     {54.566177f, 45.329895f}},
+};
+
 template <class Fixture>
 class CarWashDriver : public Fixture {
   protected:
@@ -25,7 +97,7 @@ class CarWashDriver : public Fixture {
         return {box.midX(), box.midY()};
     }
     // The finger point that holds tool k with its centre at c.
-    static engine::Vec2 holding(int k, engine::Vec2 c) { return c - Scene::tools[k].held; }
+    static engine::Vec2 holding(int k, engine::Vec2 c) { return c - toolRows[k].held; }
 
     // The stage's sprites showing a picture, in drawing order (bubbles, drops).
     static std::vector<engine::Sprite*> spritesShowing(const Scene& s, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/stages/carwash_driver.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -28,14 +29,6 @@ class CarWashSoundsTest : public CarWashTest {
         }
         return false;
     }
-    bool loopsOnce(const std::string& path) const {
-        for (const auto& e : audio().log()) {
-            if (e.kind == Kind::Effect && e.path == path) {
-                return e.loop && e.pitch == 1 && e.pan == 0 && e.gain == 1;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(CarWashSoundsTest, TheSetUpIsSilentAndAsksForTheBanner) {
@@ -48,11 +41,12 @@ TEST_F(CarWashSoundsTest, TakingAToolClicksAndLettingGoPutsItBackWithASound) {
     bringIn(*wash, CarWashScene::BlowDryerStep);
     audio().clear();
     grab(*wash, CarWashScene::BlowDryerStep);
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/click.mp3"});
-    EXPECT_FALSE(audio().log()[0].loop);
+    sounds::expectPlayed(audio(), {{"Sounds/click.mp3"}});
     audio().clear();
     lift();
-    EXPECT_EQ(audio().effectPaths(), std::vector<std::string>{"Sounds/tool_back_to_place.mp3"});
+    sounds::expectPlayed(audio(), {{"Sounds/tool_back_to_place.mp3"}});
+    EXPECT_EQ(sounds::effectsStopped(audio()), std::vector<engine::EffectId>{0})
+        << "the machine loop, never started, is stopped by its id all the same";
 }
 
 // Off the dirt the blow-dryer and the tyre cleaner fall silent at once, and start afresh on it.
@@ -76,7 +70,7 @@ TEST_F(CarWashSoundsTest, ContactToolsAreHeardOnlyWhileTheyTouchTheirDirt) {
         rub(c.step, dirt, 10);
         auto ids = started(c.sound);
         ASSERT_EQ(ids.size(), c.loopsAtOnce);
-        EXPECT_TRUE(loopsOnce(c.sound));
+        sounds::expectPlayed(audio(), {{c.sound, true}});
         EXPECT_FALSE(stopped(ids[0]));
 
         rub(c.step, {480, 640}, 2);  // clear of every dirt patch
@@ -112,7 +106,7 @@ TEST_F(CarWashSoundsTest, RubbingToolsKeepTheirLoopUntilRelease) {
         rub(c.step, target, 3);
         auto ids = started(c.sound);
         ASSERT_EQ(ids.size(), 1u);
-        EXPECT_TRUE(loopsOnce(c.sound));
+        sounds::expectPlayed(audio(), {{c.sound, true}});
         rub(c.step, {480, 620}, 5);
         EXPECT_FALSE(stopped(ids[0]));
         rub(c.step, target, 3);
@@ -131,28 +125,58 @@ TEST_F(CarWashSoundsTest, TheReleaseThatEndsTheSpongeStepPutsBackTwice) {
     const engine::EffectId soap = started("Sounds/soap rub.wav").back();
     audio().clear();
     lift();
-    EXPECT_EQ(audio().effectPaths(),
-              (std::vector<std::string>{"Sounds/tool_back_to_place.mp3", "Sounds/bigstars.mp3",
-                                        "Sounds/tool_back_to_place.mp3"}));
-    EXPECT_TRUE(stopped(soap));
+    sounds::expectPlayed(audio(), {{"Sounds/tool_back_to_place.mp3"},
+                                   {"Sounds/bigstars.mp3"},
+                                   {"Sounds/tool_back_to_place.mp3"}});
+    EXPECT_EQ(sounds::effectsStopped(audio()), (std::vector<engine::EffectId>{soap, soap}))
+        << "by the release, then by the step's end";
 }
 
-// Each finished step: the big stars first, then its loops stop.
+// Each finished step: the big stars first, then the step's loops stop by id (the tyre
+// cleaner's left one first); the sponge's end then puts back once more.
 TEST_F(CarWashSoundsTest, AFinishedStepStopsItsLoopsAfterTheCelebration) {
-    holdTool(CarWashScene::TyreCleanerStep);
-    rubUntil(CarWashScene::TyreCleanerStep, wash->rightTyreMud->getPosition(),
-             [&] { return wash->rightTyreMud->getOpacity() <= gone; });
-    audio().clear();
-    rubUntil(CarWashScene::TyreCleanerStep, wash->leftTyreMud->getPosition(),
-             [&] { return wash->tyreCleanerDone; });
-    const auto rubs = started("Sounds/Rub 2.mp3");
-    ASSERT_EQ(rubs.size(), 1u) << "the left tyre's loop";
-    const auto& log = audio().log();
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[log.size() - 3].path, "Sounds/bigstars.mp3");
-    EXPECT_EQ(log[log.size() - 2].kind, Kind::StopEffect);
-    EXPECT_EQ(log[log.size() - 2].id, rubs[0]) << "left first";
-    EXPECT_EQ(log[log.size() - 1].kind, Kind::StopEffect);
+    struct Case {
+        int step;
+        const char* loop;
+        std::vector<int> stops;  // indices of the loop's plays, in the order they are stopped
+        bool putBack;
+    } cases[] = {
+        {CarWashScene::BlowDryerStep, "Sounds/machine.mp3", {0}, false},
+        {CarWashScene::TyreCleanerStep, "Sounds/Rub 2.mp3", {1, 0}, false},  // played right, left
+        {CarWashScene::SpongeStep, "Sounds/soap rub.wav", {0}, true},
+        {CarWashScene::ShowerStep, "Sounds/shower.mp3", {0}, false},
+        {CarWashScene::ClothStep, "Sounds/Rub 2.mp3", {0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toolRows[c.step].name);
+        restart();
+        playUpTo(*wash, c.step);
+        audio().clear();
+        playStep(*wash, c.step);
+        const auto ids = started(c.loop);
+        const auto& log = audio().log();
+        std::size_t at = log.size();
+        while (at > 0 && log[at - 1].path != "Sounds/bigstars.mp3") --at;
+        ASSERT_GT(at, 0u) << "no celebration";
+        std::vector<engine::EffectId> stoppedAfter;
+        std::vector<std::string> playedAfter;
+        for (std::size_t i = at; i < log.size(); ++i) {
+            if (log[i].kind == Kind::StopEffect) stoppedAfter.push_back(log[i].id);
+            if (log[i].kind == Kind::Effect) playedAfter.push_back(log[i].path);
+            if (log[i].kind == Kind::StopEffect) {
+                EXPECT_TRUE(playedAfter.empty()) << "the put-back comes after the stops";
+            }
+        }
+        std::vector<engine::EffectId> expected;
+        for (int n : c.stops) {
+            ASSERT_LT(std::size_t(n), ids.size());
+            expected.push_back(ids[std::size_t(n)]);
+        }
+        EXPECT_EQ(stoppedAfter, expected);
+        EXPECT_EQ(playedAfter, c.putBack ? std::vector<std::string>{"Sounds/tool_back_to_place.mp3"}
+                                         : std::vector<std::string>{});
+        EXPECT_EQ(sounds::stopAllCount(audio()), 1u) << "the tool button's press only";
+    }
 }
 
 // Every button of the stage: all effects stopped first, then the button sound once.
@@ -178,9 +202,7 @@ TEST_F(CarWashSoundsTest, EveryButtonStopsAllEffectsThenPlaysTheButtonSound) {
         const auto& log = audio().log();
         ASSERT_EQ(log.size(), 2u);
         EXPECT_EQ(log[0].kind, Kind::StopAll);
-        EXPECT_EQ(log[1].kind, Kind::Effect);
-        EXPECT_EQ(log[1].path, "Sounds/button_press 2.mp3");
-        EXPECT_FALSE(log[1].loop);
+        sounds::expectPlayed(audio(), {{"Sounds/button_press 2.mp3"}});
     }
 }
 

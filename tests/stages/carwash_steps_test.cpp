@@ -2,6 +2,7 @@
 // celebrates, sends its tool away and unlocks the next button; the next button comes last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/ParticleSystem.h"
@@ -14,8 +15,6 @@ constexpr bool CarWashScene::*doneFlags[] = {
     &CarWashScene::blowDryerDone, &CarWashScene::tyreCleanerDone, &CarWashScene::spongeDone,
     &CarWashScene::showerDone,    &CarWashScene::clothDone,
 };
-
-const char* const stepNames[] = {"blowDryer", "tyreCleaner", "sponge", "shower", "cloth"};
 
 class CarWashStepsTest : public CarWashTest, public ::testing::WithParamInterface<int> {
   protected:
@@ -36,7 +35,7 @@ class CarWashStepsTest : public CarWashTest, public ::testing::WithParamInterfac
 
 TEST_P(CarWashStepsTest, EachStepUnlocksOnlyTheNext) {
     const int k = GetParam();
-    const CarWashScene::ToolPlaces& places = CarWashScene::tools[k];
+    const ToolRow& places = toolRows[k];
     playUpTo(*wash, k);
 
     for (int j = 0; j < CarWashScene::toolCount; ++j) {
@@ -77,7 +76,7 @@ TEST_P(CarWashStepsTest, EachStepUnlocksOnlyTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CarWashStepsTest, ::testing::Range(0, CarWashScene::toolCount),
-                         [](const auto& info) { return std::string(stepNames[info.param]); });
+                         [](const auto& info) { return std::string(toolRows[info.param].name); });
 
 class CarWashStepTest : public CarWashStepsTest {};
 
@@ -105,7 +104,7 @@ TEST_F(CarWashStepTest, ADirtyPatchGoesAfterTheMovesItTakes) {
         {CarWashScene::TyreCleanerStep, &CarWashScene::leftTyreMud, 63, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(stepNames[c.step]);
+        SCOPED_TRACE(toolRows[c.step].name);
         restart();
         holdTool(c.step);
         engine::Sprite* dirt = wash->*c.dirt;
@@ -137,17 +136,15 @@ TEST_F(CarWashStepTest, AReleaseShortOfTheEndPutsTheToolBackAndKeepsTheWorkDone)
     grab(*wash, CarWashScene::BlowDryerStep);
     rub(CarWashScene::BlowDryerStep, wash->dust->getPosition(), 40);
     const engine::Vec2 held = wash->blowDryer->getPosition();
-    EXPECT_EQ(held, finger + CarWashScene::tools[CarWashScene::BlowDryerStep].held);
+    EXPECT_EQ(held, finger + toolRows[CarWashScene::BlowDryerStep].held);
     lift();
     EXPECT_FALSE(wash->blowDryerPicked);
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].parking);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].parking);
     EXPECT_EQ(wash->dust->getOpacity(), 255 - 3 * 40);
     // A touch that misses the tool moves nothing.
     down({480, 600});
     move({400, 500});
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].parking);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].parking);
     up({400, 500});
     grab(*wash, CarWashScene::BlowDryerStep);
     rub(CarWashScene::BlowDryerStep, wash->dust->getPosition(), 44);
@@ -166,8 +163,57 @@ TEST_F(CarWashStepTest, LiftingTheFingerFromAFinishedToolChangesNothing) {
     EXPECT_TRUE(audio().effectPaths().empty());
     rub(CarWashScene::BlowDryerStep, {480, 320}, 3);
     advance(2.1f);
-    EXPECT_EQ(wash->blowDryer->getPosition(),
-              CarWashScene::tools[CarWashScene::BlowDryerStep].leaveTo);
+    EXPECT_EQ(wash->blowDryer->getPosition(), toolRows[CarWashScene::BlowDryerStep].leaveTo);
+}
+
+}  // namespace
+
+namespace {
+
+// A tool taken on its way in stops there and follows the finger from the first move on; the
+// slide never pulls it back. Each tool early (soon after its edge comes on screen) and late.
+TEST_F(CarWashStepTest, AToolTakenWhileItSlidesInFollowsTheFinger) {
+    struct Case {
+        int step;
+        float takenAfter;      // seconds after its button
+        engine::Vec2 heldAt;   // at the finger's move to (500, 300)
+        engine::Vec2 laterAt;  // at its move to (400, 350)
+    } cases[] = {
+        {CarWashScene::BlowDryerStep, 0.72f, {750, 100}, {650, 150}},
+        {CarWashScene::BlowDryerStep, 0.95f, {750, 100}, {650, 150}},
+        {CarWashScene::TyreCleanerStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::TyreCleanerStep, 0.95f, {500, 300}, {400, 350}},
+        {CarWashScene::SpongeStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::SpongeStep, 0.95f, {500, 300}, {400, 350}},
+        {CarWashScene::ShowerStep, 0.72f, {700, 100}, {600, 150}},
+        {CarWashScene::ShowerStep, 0.95f, {700, 100}, {600, 150}},
+        {CarWashScene::ClothStep, 0.8f, {500, 300}, {400, 350}},
+        {CarWashScene::ClothStep, 0.95f, {500, 300}, {400, 350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(toolRows[c.step].name) + " after " + std::to_string(c.takenAfter) +
+                     " s");
+        restart();
+        playUpTo(*wash, c.step);
+        press(wash->toolButtons[c.step]);
+        advance(c.takenAfter);
+        engine::Sprite* tool = wash->tool(c.step);
+        const engine::Rect box = tool->getBoundingBox();
+        ASSERT_LT(box.minX(), 955) << "still off the screen";
+        ASSERT_GT(tool->getPositionX(), toolRows[c.step].parking.x + 1) << "already parked";
+        finger = {box.minX() + 5, std::max(box.midY(), 10.0f)};
+        down(finger);
+        move({500, 300});
+        EXPECT_EQ(tool->getPosition(), c.heldAt);
+        advance(0.1f);
+        EXPECT_EQ(tool->getPosition(), c.heldAt) << "the slide pulled it on";
+        advance(1);
+        EXPECT_EQ(tool->getPosition(), c.heldAt) << "parked under no finger";
+        move({400, 350});
+        EXPECT_EQ(tool->getPosition(), c.laterAt);
+        up({400, 350});
+        EXPECT_EQ(tool->getPosition(), toolRows[c.step].parking);
+    }
 }
 
 }  // namespace
