@@ -15,8 +15,10 @@ struct DecodedImage {
 };
 
 class TextureCache {
-public:
-    using Decoder = std::function<std::optional<DecodedImage>(const std::string& fullPath)>;
+  public:
+    // A decoded picture, or nothing with the reason in why.
+    using Decoder =
+        std::function<std::optional<DecodedImage>(const std::string& fullPath, std::string& why)>;
 
     static TextureCache& instance();
 
@@ -29,15 +31,21 @@ public:
     // How many files were decoded (each path is decoded once per run).
     unsigned decodeCount() const { return decodes; }
     void removeAll();
-    // The default decoder reads PNG (and what SDL_image reads) from disk.
+    // The default decoder reads PNG files from disk, refusing any longer than the side limit
+    // from their header before decoding them.
     void setDecoder(Decoder decoder);
+    // The longest picture side taken (PictureLimits::side unless lowered, for instance to what
+    // the renderer can hold); a larger value keeps the engine's own limit.
+    void setMaxPictureSide(int side);
+    int maxPictureSide() const { return maxSide; }
 
-private:
+  private:
     TextureCache();
     std::map<std::string, RefPtr<Texture>> textures;
     std::map<std::string, bool> failed;
     Decoder decoder;
     unsigned decodes = 0;
+    int maxSide;
 };
 
 }  // namespace engine

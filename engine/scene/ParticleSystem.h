@@ -32,10 +32,12 @@ struct ParticleConfig {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     // From a property-list file; a missing or malformed file gives an empty system that emits
-    // nothing (and one log line), never null.
+    // nothing, never null, and one log line the first time it is asked for.
     static ParticleSystem* create(const std::string& plistPath);
+    // Lets every file that failed be read (and reported) again, as after changing it.
+    static void forgetFailedFiles();
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture);
 
     void setTotalParticles(int count);
@@ -58,10 +60,10 @@ public:
     const char* className() const override { return "ParticleSystem"; }
     ~ParticleSystem() override;
 
-protected:
+  protected:
     ParticleSystem();
 
-private:
+  private:
     struct Particle;
     struct State;
     State* state = nullptr;  // owned; kept opaque so the simulation can change freely

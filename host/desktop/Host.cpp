@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +37,14 @@ constexpr double kHeadlessStep = 1.0 / 60;
 
 engine::SceneControl& control() {
     return engine::SceneControl::instance();
+}
+
+// A picture the renderer cannot hold is refused at loading, not found out while drawing.
+void limitPicturesToRenderer(const engine::SdlRenderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.sdlRenderer(), &info) != 0) return;
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    if (side > 0) engine::TextureCache::instance().setMaxPictureSide(side);
 }
 
 void applyContextAttributes() {
@@ -174,6 +183,7 @@ bool Host::launch() {
     else if (!openWindow())
         return false;
     if (!renderer) return false;
+    limitPicturesToRenderer(*renderer);
     control().setRenderer(renderer.get());
     if (control().getOpenGLView()) updateFrameSize();
     if (!app->applicationDidFinishLaunching()) {
