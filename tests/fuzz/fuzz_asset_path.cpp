@@ -2,6 +2,7 @@
 // read it.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,16 +11,12 @@
 
 namespace {
 
-// Every '/'-separated component of path, judged on its own.
+// Judged by the standard library's own reading of the path.
 bool leavesRoot(std::string_view path) {
-    if (path.empty() || path.front() == '/') return true;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
+    const std::filesystem::path p{std::string(path)};
+    if (path.empty() || p.is_absolute()) return true;
+    for (const std::filesystem::path& part : p)
+        if (part == "..") return true;
     return false;
 }
 
