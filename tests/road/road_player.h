@@ -5,6 +5,7 @@
 //   freshRun();
 //   playUntil("IronScene");   // from the launch, every stage before it played through
 //   playWholeRoad();          // from the launch back to the title scene
+//   playRoadFromTitle();      // and once more round
 #pragma once
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ class RoadPlayer : public RoadDrivers {
     // From the launch through every stage back to the title scene.
     bool playWholeRoad() {
         launch();
+        return playRoadFromTitle();
+    }
+
+    // From the title scene, as the last road left it, round to the title scene again.
+    bool playRoadFromTitle() {
         for (int steps = 0; steps < 17; ++steps) {
             if (!playStage()) return false;
         }
