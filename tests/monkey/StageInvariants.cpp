@@ -85,8 +85,13 @@ void eachStaysSet(InvariantCheck& c, const std::string& what, const Flags& flags
 
 void machine(InvariantCheck& c, const std::string& side, const LaundryMachine& m, int start) {
     c.range(side + " placedCount", m.placedCount, 0, Garment::count);
-    c.same(side + " placedCount against its placed flags", m.placedCount,
-           countSet(m.garmentPlaced));
+    // The countdown's end starts the count of phase 2; the placed flags of phase 1 go only
+    // when the door is opened again (which locks it).
+    if (m.phase == 2 && !m.doorLocked)
+        c.same(side + " placedCount before the door is opened again", m.placedCount, 0);
+    else
+        c.same(side + " placedCount against its placed flags", m.placedCount,
+               countSet(m.garmentPlaced));
     c.range(side + " phase", m.phase, 1, 2);
     c.neverFalls(side + " phase", m.phase);
     c.range(side + " secondsLeft", m.secondsLeft, 0, start);
