@@ -225,6 +225,10 @@ void Host::playHeadless() {
     long frames = 0;
     double seconds = 0;
     while (!quit) {
+        // No window, but SDL turns Ctrl-C and SIGTERM into a quit event, which alone ends a
+        // long headless run short of the kill signal.
+        pollEvents();
+        if (quit) break;
         if (player) player->advance(frames == 0 ? 0.0f : float(kHeadlessStep));
         control().mainLoop(float(kHeadlessStep));
         ++frames;

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -165,6 +167,15 @@ TEST_F(HostRun, CommandLineAsUsersExpect) {
          {"--window 12", "--window axb", "--interstitial sometimes", "--frames 3 --seconds 1",
           "--frames -1", "--no-such-option", "--script /no/such/file"})
         EXPECT_NE(host(std::string(bad) + " --headless " + assets()).exitCode, 0) << bad;
+}
+
+TEST_F(HostRun, AHeadlessRunStopsOnCtrlC) {
+    const auto start = std::chrono::steady_clock::now();
+    // Interrupted after 1 s; killed 10 s later if it did not listen.
+    const Outcome r =
+        host("--headless " + assets() + " --seconds 1000000", "timeout -k 10 -s INT 1 ");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << r.output;
+    EXPECT_EQ(r.exitCode, 124) << "timeout's code for a command that ended on the interrupt";
 }
 
 TEST_F(HostRun, BackKeyAsksForTheExitDialogueAndHeadlessRunsPlayOn) {
