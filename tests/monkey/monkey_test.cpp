@@ -6,6 +6,7 @@
 // environment variables below) and prints the seed and event index of a failure.
 //   MONKEY_EVENTS   events per stage and seed (default 2000)
 //   MONKEY_SEEDS    seeds, "1,2" or a range "1-100" (default "1,2")
+//   MONKEY_TRACE_FROM  prints every event from this index on
 #include <gtest/gtest.h>
 
 #include <cstdlib>
