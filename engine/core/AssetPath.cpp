@@ -35,8 +35,10 @@ const std::string& assetRoot() {
 }
 
 std::optional<std::string> resolveAssetPath(std::string_view relative) {
-    if (relative.empty() || relative.front() == '/' || hasParentComponent(relative)) {
-        log("asset: refusing path '" + std::string(relative) +
+    // A NUL byte would end the path early where the C library reads it, after the check.
+    if (relative.empty() || relative.front() == '/' || hasParentComponent(relative) ||
+        relative.find('\0') != std::string_view::npos) {
+        log("asset: refusing path '" + std::string(relative.substr(0, relative.find('\0'))) +
             "'; use a path relative to the asset root without '..'");
         return std::nullopt;
     }

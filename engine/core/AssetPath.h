@@ -10,7 +10,7 @@ namespace engine {
 void setAssetRoot(std::string root);
 const std::string& assetRoot();
 // The full path of an asset, or nothing (and one log line) for an empty path, an absolute path
-// or one with a ".." component.
+// one with a ".." component or one holding a NUL byte.
 std::optional<std::string> resolveAssetPath(std::string_view relative);
 // Every regular file under the asset root whose name ends with the extension, as asset paths,
 // sorted; hidden files and folders are left out.

@@ -97,6 +97,10 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     impl->listeners.erase(it);
     listener->registered = false;
     listener->node = nullptr;
+    // A finger it claimed has no one left to hear of it (the scene was replaced while it was
+    // down): the claim goes too, so neither the listener nor the touch outlives its node.
+    for (ActiveTouch& t : impl->touches) std::erase(t.claimedBy, RefPtr<EventListener>(listener));
+    std::erase_if(impl->touches, [](const ActiveTouch& t) { return t.claimedBy.empty(); });
     listener->release();  // a dispatch in progress holds its own reference
 }
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/AssetPath.h"
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageBytes.h"
 #include "engine/scene/TextLabel.h"
@@ -54,6 +54,7 @@ struct FontCache::Impl {
     bool ttfReady = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::pair<std::string, int>> failed;
+    std::set<std::string> reported;
 
     ~Impl() { closeAll(); }
 
@@ -61,6 +62,7 @@ struct FontCache::Impl {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
         fonts.clear();
         failed.clear();
+        reported.clear();
     }
 
     bool ensureTtf() {
@@ -78,10 +80,13 @@ struct FontCache::Impl {
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         if (failed.count(key) || !ensureTtf()) return nullptr;
         TTF_Font* opened = nullptr;
-        if (auto full = resolveAssetPath(path)) opened = TTF_OpenFont(full->c_str(), pointSize);
+        std::string why;
+        if (auto full = openableAsset(path, why)) opened = TTF_OpenFont(full->c_str(), pointSize);
         if (!opened) {
             failed.insert(key);
-            log("font: cannot open '" + path + "': " + TTF_GetError());
+            // One line for the file, whatever sizes are asked of it.
+            if (reported.insert(path).second)
+                log("font: cannot open '" + path + "': " + (why.empty() ? TTF_GetError() : why));
             return nullptr;
         }
         fonts.emplace(key, opened);

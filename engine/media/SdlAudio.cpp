@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/AssetPath.h"
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -79,10 +79,11 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks.find(path); it != chunks.end()) return it->second;
     if (missing.count(path)) return nullptr;
     Mix_Chunk* loaded = nullptr;
-    if (auto full = resolveAssetPath(path)) loaded = Mix_LoadWAV(full->c_str());
+    std::string why;
+    if (auto full = openableAsset(path, why)) loaded = Mix_LoadWAV(full->c_str());
     if (!loaded) {
         missing.insert(path);
-        log("audio: cannot load '" + path + "': " + Mix_GetError());
+        log("audio: cannot load '" + path + "': " + (why.empty() ? Mix_GetError() : why));
         return nullptr;
     }
     chunks.emplace(path, loaded);
@@ -105,9 +106,10 @@ void SdlAudio::playBackgroundMusic(const std::string& path, bool loop) {
         Mix_FreeMusic(music);
         music = nullptr;
     }
-    if (auto full = resolveAssetPath(path)) music = Mix_LoadMUS(full->c_str());
+    std::string why;
+    if (auto full = openableAsset(path, why)) music = Mix_LoadMUS(full->c_str());
     if (!music) {
-        log("audio: cannot load the music '" + path + "': " + Mix_GetError());
+        log("audio: cannot load the music '" + path + "': " + (why.empty() ? Mix_GetError() : why));
         return;
     }
     musicPath = path;

@@ -1,8 +1,7 @@
-// The texture cache and its default decoder (SDL_image, no video needed).
+// The texture cache and its default decoder (PNG files through SDL_image, no video needed).
 #include "engine/media/TextureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <algorithm>
 
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
@@ -10,19 +9,9 @@
 
 namespace engine {
 
-namespace {
-
-std::optional<DecodedImage> decodeWithSdlImage(const std::string& fullPath) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) return std::nullopt;
-    std::optional<DecodedImage> image = surfaceToImage(loaded);
-    SDL_FreeSurface(loaded);
-    return image;
+TextureCache::TextureCache() : maxSide(PictureLimits::side) {
+    setDecoder(nullptr);
 }
-
-}  // namespace
-
-TextureCache::TextureCache() : decoder(decodeWithSdlImage) {}
 
 TextureCache& TextureCache::instance() {
     static auto* cache = new TextureCache;
@@ -36,8 +25,9 @@ Texture* TextureCache::addImage(const std::string& path) {
     std::optional<DecodedImage> image;
     if (full) {
         ++decodes;
-        image = decoder(*full);
-        if (!image) log("texture: cannot load '" + path + "' (missing or not a picture)");
+        std::string why;
+        image = decoder(*full, why);
+        if (!image) log("texture: cannot load '" + path + "': " + (why.empty() ? "broken" : why));
     }
     Texture* texture =
         image ? Texture::create(image->width, image->height, std::move(image->rgba), path)
@@ -70,7 +60,15 @@ void TextureCache::removeAll() {
 }
 
 void TextureCache::setDecoder(Decoder d) {
-    decoder = d ? std::move(d) : decodeWithSdlImage;
+    if (!d)
+        d = [this](const std::string& fullPath, std::string& why) {
+            return loadPictureFile(fullPath, maxSide, why);
+        };
+    decoder = std::move(d);
+}
+
+void TextureCache::setMaxPictureSide(int side) {
+    maxSide = std::clamp(side, 1, PictureLimits::side);
 }
 
 Texture* TextureCache::addDecoded(const std::string& path, DecodedImage image) {

@@ -16,7 +16,9 @@ struct DecodedImage {
 
 class TextureCache {
   public:
-    using Decoder = std::function<std::optional<DecodedImage>(const std::string& fullPath)>;
+    // A decoded picture, or nothing with the reason in why.
+    using Decoder =
+        std::function<std::optional<DecodedImage>(const std::string& fullPath, std::string& why)>;
 
     static TextureCache& instance();
 
@@ -32,12 +34,17 @@ class TextureCache {
     // Whether the pictures decoded from now on drop their pixels once a renderer has them (off
     // by default: tests read them back).
     void setDropPixelsOnceUploaded(bool on) { dropPixels = on; }
-    // The default decoder reads PNG (and what SDL_image reads) from disk.
+    // The default decoder reads PNG files from disk, refusing any longer than the side limit
+    // from their header before decoding them.
     void setDecoder(Decoder decoder);
     const Decoder& currentDecoder() const { return decoder; }
     // Puts a picture decoded elsewhere (the warm-up, with currentDecoder()) under its path, as
     // addImage would have; a path already cached keeps its texture.
     Texture* addDecoded(const std::string& path, DecodedImage image);
+    // The longest picture side taken (PictureLimits::side unless lowered, for instance to what
+    // the renderer can hold); a larger value keeps the engine's own limit.
+    void setMaxPictureSide(int side);
+    int maxPictureSide() const { return maxSide; }
 
   private:
     TextureCache();
@@ -46,6 +53,7 @@ class TextureCache {
     Decoder decoder;
     unsigned decodes = 0;
     bool dropPixels = false;
+    int maxSide;
 };
 
 }  // namespace engine

@@ -50,7 +50,8 @@ void TextureWarmUp::work() {
         queued.pop_front();
         busy = true;
         hold.unlock();
-        job.image = job.decoder(job.fullPath);
+        std::string why;  // a picture that fails is reported by the game's own load of it
+        job.image = job.decoder(job.fullPath, why);
         hold.lock();
         busy = false;
         finished.push_back(std::move(job));

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -110,6 +111,23 @@ struct Reader {
     }
 };
 
+// The side of the largest particle the settings can make.
+float largestSize(const ParticleConfig& c) {
+    const float start = c.startSize + std::abs(c.startSizeVariance);
+    const float finish = c.finishSize == -1 ? start : c.finishSize + std::abs(c.finishSizeVariance);
+    return std::max(start, finish);
+}
+
+bool withinDrawingBudget(Reader& r, const ParticleConfig& c) {
+    const double side = largestSize(c);
+    const double pixels = double(c.maxParticles) * side * side;
+    if (pixels <= ParticleLimits::drawnPixels) return true;
+    r.error = "asks for too much drawing: " + std::to_string(c.maxParticles) +
+              " particles of up to " + std::to_string(int(side)) + " px, more than " +
+              std::to_string(long(ParticleLimits::drawnPixels)) + " pixels a frame";
+    return false;
+}
+
 bool readEmitter(Reader& r, ParticleConfig& c) {
     const float seconds = ParticleLimits::seconds, size = ParticleLimits::size;
     float type = 0, maxParticles = 0;
@@ -158,7 +176,7 @@ bool readEmitter(Reader& r, ParticleConfig& c) {
         return false;
     }
     c.maxParticles = int(maxParticles);
-    return true;
+    return withinDrawingBudget(r, c);
 }
 
 std::optional<std::string> decodeBase64(std::string_view text) {
@@ -273,10 +291,9 @@ std::optional<DecodedImage> decodeEmbeddedTexture(std::string_view base64, std::
                 std::to_string(ParticleLimits::textureBytes) + " bytes";
         return std::nullopt;
     }
-    auto image = decodeImageBytes(*bytes, ParticleLimits::textureSide);
-    if (!image)
-        error = "embedded texture is not a picture of at most " +
-                std::to_string(ParticleLimits::textureSide) + " pixels a side";
+    std::string why;
+    auto image = decodeImageBytes(*bytes, ParticleLimits::textureSide, why);
+    if (!image) error = "embedded texture is " + why;
     return image;
 }
 

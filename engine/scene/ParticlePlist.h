@@ -22,6 +22,9 @@ struct ParticleLimits {
     static constexpr float seconds = 3600;
     static constexpr float size = 4096;
     static constexpr float magnitude = 1e6f;  // any other number
+    // Each value may be within its own limit and the whole still too much to draw: particles
+    // times the area of the largest particle may cover about eight screens of 960 x 640.
+    static constexpr double drawnPixels = 8.0 * 960 * 640;
 };
 
 struct ParticleFile {

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <random>
-#include <sstream>
+#include <set>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/media/TextureCache.h"
@@ -53,14 +52,11 @@ std::uint32_t nextSeed() {
     return seeds++;
 }
 
-std::optional<std::string> readFile(const std::string& fullPath) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(fullPath, ec);
-    if (ec) return std::nullopt;
-    if (size > ParticleLimits::fileBytes) return std::string{};  // refused by the reader
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+// Files that could not be used, by asset root and path: each is reported once a run, as
+// pictures, fonts and sounds are.
+std::set<std::string>& failedFiles() {
+    static auto* failed = new std::set<std::string>;
+    return *failed;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -189,17 +185,21 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
     }
     system->autorelease();
     system->sourcePath = plistPath;
-    auto full = resolveAssetPath(plistPath);
-    auto text = full ? readFile(*full) : std::nullopt;
+    const std::string failureKey = assetRoot() + '\n' + plistPath;
+    if (failedFiles().count(failureKey)) return system;
+    std::string error;
+    auto full = resolveAssetPath(plistPath);  // logs a refusal itself
+    auto text = full ? readAssetFile(*full, ParticleLimits::fileBytes, error) : std::nullopt;
     if (!text) {
-        log("particles: cannot read '" + plistPath + "'");
+        if (full) log("particles: cannot read '" + plistPath + "': " + error);
+        failedFiles().insert(failureKey);
         return system;
     }
-    std::string error;
     auto file = readParticlePlist(*text, error);
     auto texture = file ? textureFor(plistPath, *file, error) : std::nullopt;
     if (!texture) {
         log("particles: '" + plistPath + "' is not a particle file: " + error);
+        failedFiles().insert(failureKey);
         return system;
     }
     system->state->config = file->config;
@@ -207,6 +207,10 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
     system->setTotalParticles(file->config.maxParticles);
     system->resetSystem();
     return system;
+}
+
+void ParticleSystem::forgetFailedFiles() {
+    failedFiles().clear();
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {

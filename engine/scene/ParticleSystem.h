@@ -34,8 +34,10 @@ struct ParticleConfig {
 class ParticleSystem : public Node {
   public:
     // From a property-list file; a missing or malformed file gives an empty system that emits
-    // nothing (and one log line), never null.
+    // nothing, never null, and one log line the first time it is asked for.
     static ParticleSystem* create(const std::string& plistPath);
+    // Lets every file that failed be read (and reported) again, as after changing it.
+    static void forgetFailedFiles();
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture);
 
     void setTotalParticles(int count);

@@ -95,6 +95,14 @@ engine::SceneControl& control() {
     return engine::SceneControl::instance();
 }
 
+// A picture the renderer cannot hold is refused at loading, not found out while drawing.
+void limitPicturesToRenderer(const engine::SdlRenderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.sdlRenderer(), &info) != 0) return;
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    if (side > 0) engine::TextureCache::instance().setMaxPictureSide(side);
+}
+
 void applyContextAttributes() {
     engine::ContextAttributes a = engine::GLView::getContextAttributes();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.redBits);
@@ -260,6 +268,7 @@ bool Host::launch() {
     if (!renderer) return false;
     // The host draws with one renderer, and nothing reads a picture's pixels once it has them.
     engine::TextureCache::instance().setDropPixelsOnceUploaded(true);
+    limitPicturesToRenderer(*renderer);
     frameLog = FrameLog::fromEnvironment(*renderer);
     // A headless frame is drawn only when its picture is kept (see screenshot).
     if (!options.headless || options.drawEveryFrame)

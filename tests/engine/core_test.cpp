@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The C library would read "a/.." and stop: the parent check never saw that component.
+TEST_F(CoreTest, AnAssetPathHoldingANulByteIsRefused) {
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(resolveAssetPath("a/..\0/b.png"sv));
+    EXPECT_FALSE(resolveAssetPath("x.png\0"sv));
+    EXPECT_EQ(logsContaining("asset: refusing path 'a/..'"), 1u);
+}
+
 TEST_F(CoreTest, RandomIntegersCoverTheInclusiveRangeAndReplayFromASeed) {
     seedRandom(42);
     std::set<int> seen;

@@ -171,6 +171,26 @@ TEST_F(InputTest, ATouchEndedHandlerThatRemovesItsNodeAndTheOtherClaimer) {
     EXPECT_EQ(heard, (Heard{"a:began", "b:began", "a:moved", "b:moved", "a:ended"}));
 }
 
+// A scene replaced at once, with no transition to cancel the touches first, while a finger that
+// its layer claimed stays down: the listener and the touch go with the scene.
+TEST_F(InputTest, AFingerHeldWhileItsSceneIsReplacedKeepsNothingAlive) {
+    frames(1);
+    const std::size_t live = Ref::liveCount();
+    Scene* next = Scene::create();
+    Node* layer = Node::create();
+    next->addChild(layer);
+    control().replaceScene(next);
+    frames(1);
+    listenOn(layer, "old", true, true);
+    touch(TouchPhase::Began, {10, 10}, 3);
+    control().replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(Ref::liveCount(), live) << "the new scene in place of the first, nothing else";
+    touch(TouchPhase::Moved, {20, 20}, 3);
+    touch(TouchPhase::Ended, {20, 20}, 3);
+    EXPECT_EQ(heard, (Heard{"old:began"}));
+}
+
 TEST_F(InputTest, PausedEngineStillDeliversTouches) {
     listen("l", 0, true, true);
     control().pause();

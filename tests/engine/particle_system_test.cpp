@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ParticlePlist.h"
 #include "engine/scene/ParticleSystem.h"
+#include "tests/support/CraftedFiles.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -65,34 +65,8 @@ std::string pngBytes(int w, int h) {
     return out;
 }
 
-std::string gzip(const std::string& data) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, uLong(data.size())) + 64, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = uInt(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-std::string base64(const std::string& data) {
-    static const char* a = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < data.size(); i += 3) {
-        unsigned n = std::uint8_t(data[i]) << 16;
-        if (i + 1 < data.size()) n |= std::uint8_t(data[i + 1]) << 8;
-        if (i + 2 < data.size()) n |= std::uint8_t(data[i + 2]);
-        out += a[(n >> 18) & 63];
-        out += a[(n >> 12) & 63];
-        out += i + 1 < data.size() ? a[(n >> 6) & 63] : '=';
-        out += i + 2 < data.size() ? a[n & 63] : '=';
-    }
-    return out;
-}
+using crafted::base64;
+using crafted::gzip;
 
 class ParticleFileTest : public testing::Test {
   protected:
@@ -105,6 +79,7 @@ class ParticleFileTest : public testing::Test {
             logLines.emplace_back(text);
         });
         TextureCache::instance().removeAll();
+        ParticleSystem::forgetFailedFiles();
     }
     void TearDown() override {
         setLogSink(oldSink);
@@ -228,6 +203,7 @@ TEST_F(ParticleFileTest, MalformedFilesGiveAnEmptySystemAndOneLogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         logLines.clear();
+        ParticleSystem::forgetFailedFiles();  // the same file, changed
         // Embedded pictures are only tried when no picture file is beside the plist.
         std::string content = c.content;
         if (std::string(c.what).rfind("embedded", 0) == 0)

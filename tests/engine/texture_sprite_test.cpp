@@ -24,7 +24,7 @@ class TextureSpriteTest : public EngineFixture {
         EngineFixture::SetUp();
         // A 4 x 2 picture for every path but "missing*".
         TextureCache::instance().setDecoder(
-            [this](const std::string& full) -> std::optional<DecodedImage> {
+            [this](const std::string& full, std::string&) -> std::optional<DecodedImage> {
                 decoded.push_back(full);
                 if (full.find("missing") != std::string::npos) return std::nullopt;
                 return DecodedImage{4, 2, std::vector<std::uint8_t>(32, 200)};

@@ -26,10 +26,12 @@ class TextureWarmUpTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         // Called on the worker: touches nothing shared. A 3 x 1 picture, "broken*" fails.
-        TextureCache::instance().setDecoder([](const std::string& full) {
+        TextureCache::instance().setDecoder([](const std::string& full, std::string& why) {
             std::optional<DecodedImage> image;
             if (full.find("broken") == std::string::npos)
                 image = DecodedImage{3, 1, std::vector<std::uint8_t>(12, 90)};
+            else
+                why = "not a picture";
             return image;
         });
         setAssetRoot("root");

@@ -11,12 +11,15 @@ std::unique_ptr<ScriptRecorder> ScriptRecorder::fromEnvironment() {
     if (!script || !*script) return nullptr;
     const std::filesystem::path file = std::filesystem::absolute(script);
     const char* shots = std::getenv("SUDSBURY_RECORD_SHOTS");
+    const char* exact = std::getenv("SUDSBURY_RECORD_EXACT");
     return std::unique_ptr<ScriptRecorder>(new ScriptRecorder(
-        file, shots && *shots ? std::filesystem::absolute(shots) : file.parent_path()));
+        file, shots && *shots ? std::filesystem::absolute(shots) : file.parent_path(),
+        exact && *exact));
 }
 
-ScriptRecorder::ScriptRecorder(const std::filesystem::path& script, std::filesystem::path folder)
-    : out(script), shots(std::move(folder)) {
+ScriptRecorder::ScriptRecorder(const std::filesystem::path& script, std::filesystem::path folder,
+                               bool exact)
+    : out(script), shots(std::move(folder)), exact(exact) {
     std::error_code ignored;
     std::filesystem::create_directories(shots, ignored);
     if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
@@ -27,7 +30,7 @@ void ScriptRecorder::write(const std::string& text, bool withMargin) {
     if (waitingSeconds > 0) {
         char wait[32];
         std::snprintf(wait, sizeof wait, "wait %.6f",
-                      waitingSeconds + (withMargin ? marginSeconds : 0));
+                      waitingSeconds + (withMargin && !exact ? marginSeconds : 0));
         out << wait << '\n';
         waitingSeconds = 0;
     }
@@ -68,7 +71,7 @@ void ScriptRecorder::frame(float dt, const std::string& running) {
         settledFor += double(dt);
         if (settledFor > settleSeconds - 1e-6) takePictures();
     }
-    if (running == stage) return;
+    if (running == stage || exact) return;
     if (settling) takePictures();
     stage = running;
     settling = !stage.empty();
@@ -93,6 +96,7 @@ void ScriptRecorder::takePictures() {
 
 void ScriptRecorder::finish() {
     settle();
-    write("dump " + (shots / "final.json").string(), true);
+    // The frames the test ran after its last touch, then the state it ended in.
+    write("dump " + (shots / "final.json").string(), !exact);
     out.flush();
 }

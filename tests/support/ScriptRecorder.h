@@ -6,6 +6,8 @@
 // while a script only counts game time. So every wait before a touch or a picture is written a
 // frame longer than the test waited, and around a new stage, which passes through several such
 // frames, its screenshot and dump, and any touch the test made sooner, come 0.1 s after it.
+// With SUDSBURY_RECORD_EXACT set the script is for a headless replay instead, which keeps the
+// test's frames exactly: no margins, no pictures.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -34,7 +36,7 @@ class ScriptRecorder {
     static constexpr double marginSeconds = 1.0 / 60;
     static constexpr double settleSeconds = 0.1;
 
-    ScriptRecorder(const std::filesystem::path& script, std::filesystem::path shots);
+    ScriptRecorder(const std::filesystem::path& script, std::filesystem::path shots, bool exact);
     // The wait so far (with the margin when something waits for it), then the line.
     void write(const std::string& text, bool withMargin);
     void input(const std::string& command);
@@ -48,4 +50,5 @@ class ScriptRecorder {
     bool settling = false;
     double settledFor = 0;
     int stageCount = 0;
+    bool exact = false;
 };
