@@ -33,6 +33,11 @@ class ClothesLineDriver : public Fixture {
   protected:
     // Seconds for a garment's glide onto the line or into the basket, and a frame to spare.
     static constexpr float glideSeconds = 0.6f;
+    // The background's scroll to either half of the line.
+    static constexpr float scrollSeconds = 5;
+    // From the twelfth garment on the line to phase 2: the sun's 6 s wait, 3 s rise, 5 s stay
+    // and 3 s fall.
+    static constexpr float dryingSeconds = 17;
 
     ClothesLineStage* startLine(Line line) {
         if (line == Line::White) return this->template start<ClotheswhiteDryScene>();
@@ -57,11 +62,11 @@ class ClothesLineDriver : public Fixture {
     // The first six, then the wait for the scroll that brings the other half of the line on.
     void carryAll(ClothesLineStage* s) {
         carryRange(s, Garment::count - 1, Garment::count / 2);
-        this->advance(ClothesLineStage::scrollSeconds);
+        this->advance(scrollSeconds);
         carryRange(s, Garment::count / 2 - 1, 0);
     }
     // From the full line to phase 2: the scroll back and the sun.
-    void dry() { this->advance(ClothesLineStage::dryingSeconds + 0.1f); }
+    void dry() { this->advance(dryingSeconds + 0.1f); }
     void playThrough(ClothesLineStage* s) {
         carryAll(s);
         dry();

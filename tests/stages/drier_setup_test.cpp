@@ -1,0 +1,139 @@
+// The dryer stage as its set-up leaves it: both dryers off, their piles full in their baskets,
+// the arrows on the off switches, and the chosen character beside them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/SelectionScene.h"
+#include "tests/stages/drier_layout.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/StageFixture.h"
+
+namespace {
+
+class DrierSetupTest : public DrierDriver<StageFixture> {
+  protected:
+    ScopedValue<int> character{SelectionScene::GirlSelected, 2};
+};
+
+// Before the first frame, so that the pulses have not yet changed any scale.
+TEST_F(DrierSetupTest, EveryPartStandsAtItsPlace) {
+    auto* drier = start<DrierScene>();
+    ASSERT_NE(drier, nullptr);
+    const engine::Node* menu = drier->left.onSwitch->getParent();
+    layout::expectLayout({
+        {.name = "background",
+         .node = drier->background,
+         .picture = "dryer scene/dry-scene-bg.png",
+         .position = {480, 320},
+         .parent = drier},
+        {.name = "switches' menu", .node = menu, .position = {0, 0}, .z = 6, .parent = drier},
+        {.name = "next button",
+         .node = drier->nextButton,
+         .picture = "button/next.png",
+         .position = {908.1691f, 531.9999f},
+         .scale = 1.3f,
+         .visible = false},
+        {.name = "next button's menu", .node = drier->nextButton->getParent(), .z = 20},
+        {.name = "companion",
+         .node = drier->companion.body,
+         .picture = "selection scene/character 2/character.png",
+         .position = {98.028625f, 217.99997f},
+         .z = 20,
+         .scale = 0.8f,
+         .parent = drier},
+    });
+
+    for (const DryerSide side : {DryerSide::Left, DryerSide::Right}) {
+        const DryerCase& c = dryerCase(side);
+        SCOPED_TRACE(c.name);
+        const LaundryMachine& d = dryerOf(drier, side);
+        layout::expectLayout({
+            {.name = "body",
+             .node = d.machineBody,
+             .picture = "dryer scene/1.png",
+             .position = c.machineBody,
+             .z = 2,
+             .parent = drier},
+            {.name = "drum opening",
+             .node = d.drumOpening,
+             .picture = "washing scene/machine/4.png",
+             .position = c.drumOpening,
+             .z = 3,
+             .parent = drier},
+            {.name = "door window",
+             .node = d.doorWindow,
+             .picture = "washing scene/machine/7.png",
+             .position = c.doorWindow,
+             .z = 10,
+             .parent = drier},
+            {.name = "open door",
+             .node = d.openDoor,
+             .picture = "washing scene/machine/5.png",
+             .position = c.openDoor,
+             .z = 5,
+             .visible = false,
+             .parent = drier},
+            {.name = "on switch",
+             .node = d.onSwitch,
+             .picture = "washing scene/machine/on.png",
+             .position = c.switches,
+             .visible = false,
+             .parent = menu,
+             .selectedPicture = "washing scene/machine/on.png"},
+            {.name = "off switch",
+             .node = d.offSwitch,
+             .picture = "washing scene/machine/off.png",
+             .position = c.switches,
+             .parent = menu,
+             .selectedPicture = "washing scene/machine/off.png"},
+            {.name = "basket back",
+             .node = d.basketBack,
+             .picture = "washing scene/baskit/1.png",
+             .position = c.basketBack,
+             .z = 5,
+             .parent = drier},
+            {.name = "basket front",
+             .node = d.basketFront,
+             .picture = "washing scene/baskit/2.png",
+             .position = c.basketFront,
+             .z = 10,
+             .parent = drier},
+            {.name = "drop target",
+             .node = d.dropTarget,
+             .picture = "",
+             .position = c.dropTarget,
+             .z = 10,
+             .visible = false,
+             .parent = drier},
+            {.name = "hint arrow",
+             .node = d.hintArrow,
+             .picture = "arrow.png",
+             .position = {c.switches.x, c.switches.y + 50},
+             .z = 20,
+             .parent = drier},
+            {.name = "light",
+             .node = d.light,
+             .picture = "light ani/1.png",
+             .position = c.light,
+             .z = 3,
+             .scale = 0.7f,
+             .parent = drier},
+        });
+        EXPECT_FALSE(d.onSwitch->isEnabled());
+        EXPECT_TRUE(d.offSwitch->isEnabled());
+        EXPECT_FLOAT_EQ(d.dropTarget->getBoundingBox().size.width, 50);
+        EXPECT_FLOAT_EQ(d.dropTarget->getBoundingBox().size.height, 50);
+        const PileRows pile(d.garments, c.dressFolder, *c.pileSlots, 8, drier);
+        layout::expectLayout(pile.rows);
+    }
+
+    // The menu's own order, which is not the order the switches were made in.
+    const std::vector<engine::Node*> items = {drier->left.onSwitch, drier->left.offSwitch,
+                                              drier->right.offSwitch, drier->right.onSwitch};
+    EXPECT_EQ(menu->getChildren(), items);
+    EXPECT_EQ(javaCalls("showAddBanner"), 1u);
+}
+
+}  // namespace
