@@ -16,7 +16,47 @@
 
 #include "laundry/ClothesDryScene.h"
 #include "laundry/ClotheswhiteDryScene.h"
+#include "tests/stages/laundry_layout.h"
 #include "tests/support/StageFixture.h"
+
+// Where the line's parts stand, typed as the stage should have them; the basket's pile slots
+// are piles::line.
+namespace linePlaces {
+
+// In the background's space, by 0-based index.
+inline constexpr piles::Points pegs{{
+    {105.070496f, 511.99997f},
+    {260.0705f, 511.99997f},
+    {365.0705f, 511.99997f},
+    {520.0705f, 511.99997f},
+    {675.0705f, 511.99997f},
+    {830.0705f, 511.99997f},
+    {985.0705f, 511.99997f},
+    {1140.0706f, 511.99997f},
+    {1295.0706f, 511.99997f},
+    {1450.0706f, 511.99997f},
+    {1605.0706f, 511.99997f},
+    {1760.0706f, 511.99997f},
+}};
+// Where garment i hangs, in the background's space: garment 12 at the left end.
+inline constexpr piles::Points spots{{
+    {1760.0706f, 425.99997f},
+    {1605.0706f, 425.99997f},
+    {1450.0706f, 425.99997f},
+    {1295.0706f, 425.99997f},
+    {1140.0706f, 425.99997f},
+    {985.0705f, 425.99997f},
+    {830.0705f, 425.99997f},
+    {675.0705f, 425.99997f},
+    {520.0705f, 425.99997f},
+    {365.0705f, 425.99997f},
+    {260.0705f, 425.99997f},
+    {105.070496f, 425.99997f},
+}};
+inline constexpr engine::Vec2 backgroundHome{958.3098f, 319.99994f};
+inline constexpr engine::Vec2 backgroundRightHalf{1.690125f, 319.99994f};
+
+}  // namespace linePlaces
 
 // For tests that run once for each clothes-line stage.
 enum class Line { White, Coloured };
@@ -85,6 +125,11 @@ class ClothesLineStageTest : public ClothesLineDriver<StageFixture>,
     }
     GarmentSet set() const {
         return GetParam() == Line::White ? GarmentSet::White : GarmentSet::Colour;
+    }
+    // The dress picture of garment n of the stage's set.
+    std::string dress(int n) const {
+        return (GetParam() == Line::White ? piles::whiteDress : piles::colourDress) +
+               std::to_string(n) + ".png";
     }
     // Hangs the whole line and waits until phase 2 begins.
     void hangAllAndDry() {
