@@ -115,6 +115,25 @@ TEST_P(ClothesLineRulesTest, LettingGoShortOfTheTargetPutsTheGarmentBackAtOnce) 
     EXPECT_FALSE(line->hintArrow->isVisible());
 }
 
+// The basket's back, not its front, is what a garment must meet: just above the front it lands,
+// just below the back it does not.
+TEST_P(ClothesLineRulesTest, AGarmentGoesIntoTheBasketWhenItMeetsTheBasketsBack) {
+    hangAllAndDry();
+    engine::Sprite* garment = line->garments[top];
+    const engine::Rect back = line->basketBack->getBoundingBox();
+    const engine::Rect front = line->basketFront->getBoundingBox();
+    down(onScreen(garment));
+    move({back.midX(), 400});
+    const float halfHeight = garment->getBoundingBox().size.height / 2;
+    ASSERT_GT(back.maxY(), front.maxY() + 4);
+    ASSERT_GT(back.minY(), front.minY() + 4);
+    move({back.midX(), back.minY() - halfHeight - 2});  // on the front only
+    EXPECT_FALSE(line->garmentPlaced[top]);
+    move({back.midX(), front.maxY() + halfHeight + 2});  // on the back only
+    EXPECT_TRUE(line->garmentPlaced[top]);
+    up({back.midX(), front.maxY() + halfHeight + 2});
+}
+
 TEST_P(ClothesLineRulesTest, TheArrowOfPhaseTwoPointsAtTheLeftmostPegAboveGarmentTwelve) {
     hangAllAndDry();
     ASSERT_TRUE(line->hintArrow->isVisible());

@@ -140,6 +140,27 @@ TEST_P(DrierRulesTest, AGarmentLetGoEarlyGoesBackAtOnce) {
     EXPECT_EQ(d->placedCount, 0);
 }
 
+// The basket's back, not its front, is what a garment taken out must meet: just above the front
+// it lands, just below the back it does not.
+TEST_P(DrierRulesTest, AGarmentTakenOutGoesIntoTheBasketWhenItMeetsTheBasketsBack) {
+    load(*d);
+    closeDoor(*d);
+    advance(dryingSeconds);
+    openDoor(*d);
+    up(c.doorWindow);
+    const engine::Rect back = d->basketBack->getBoundingBox();
+    const engine::Rect front = d->basketFront->getBoundingBox();
+    down(c.drumPoint);
+    ASSERT_TRUE(d->garmentPicked[11]);
+    const float halfHeight = d->garments[11]->getBoundingBox().size.height / 2;
+    ASSERT_GT(back.maxY(), front.maxY() + 4);
+    ASSERT_GT(back.minY(), front.minY() + 4);
+    move({back.midX(), back.minY() - halfHeight - 2});  // on the front only
+    EXPECT_FALSE(d->garmentPlaced[11]);
+    move({back.midX(), front.maxY() + halfHeight + 2});  // on the back only
+    EXPECT_TRUE(d->garmentPlaced[11]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dryers, DrierRulesTest,
                          ::testing::Values(DryerSide::Left, DryerSide::Right), sideName);
 
