@@ -140,6 +140,21 @@ TEST_P(DrierRulesTest, AGarmentLetGoEarlyGoesBackAtOnce) {
     EXPECT_EQ(d->placedCount, 0);
 }
 
+// The drum's 50-unit drop square, not the drum, is what a garment put in must meet: 2 units
+// short of its left edge the garment stays in the hand, 2 units over it lands.
+TEST_P(DrierRulesTest, AGarmentGoesIntoTheDrumWhenItMeetsTheDropSquare) {
+    switchOn(*d);
+    openDoor(*d);
+    down(slot(11));
+    ASSERT_TRUE(d->garmentPicked[11]);
+    const float halfWidth = d->garments[11]->getBoundingBox().size.width / 2;
+    const float left = c.dropTarget.x - 25;
+    move({left - halfWidth - 2, c.dropTarget.y});
+    EXPECT_FALSE(d->garmentPlaced[11]);
+    move({left - halfWidth + 2, c.dropTarget.y});
+    EXPECT_TRUE(d->garmentPlaced[11]);
+}
+
 // The basket's back, not its front, is what a garment taken out must meet: just above the front
 // it lands, just below the back it does not.
 TEST_P(DrierRulesTest, AGarmentTakenOutGoesIntoTheBasketWhenItMeetsTheBasketsBack) {
