@@ -62,16 +62,6 @@ TEST_P(ClothesLineSetupTest, EachPartStandsOnItsParentAtItsPlace) {
          .position = {971.8306f, 487.99985f},
          .z = 4,
          .parent = bg},
-        {.name = "next button",
-         .node = line->nextButton,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false},
-        {.name = "next button's menu",
-         .node = line->nextButton->getParent(),
-         .z = 20,
-         .parent = layer},
         {.name = "basket back",
          .node = line->basketBack,
          .picture = "washing scene/baskit/1.png",
@@ -105,6 +95,8 @@ TEST_P(ClothesLineSetupTest, EachPartStandsOnItsParentAtItsPlace) {
          .visible = false,
          .parent = bg},
     });
+
+    layout::expectLayout(nextButtonRows(line->nextButton, layer));
 
     const char* dress = set() == GarmentSet::White ? piles::whiteDress : piles::colourDress;
     const PileRows pile(line->garments, dress, piles::line, 7, layer);

@@ -29,13 +29,6 @@ TEST_F(DrierSetupTest, EveryPartStandsAtItsPlace) {
          .position = {480, 320},
          .parent = drier},
         {.name = "switches' menu", .node = menu, .position = {0, 0}, .z = 6, .parent = drier},
-        {.name = "next button",
-         .node = drier->nextButton,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false},
-        {.name = "next button's menu", .node = drier->nextButton->getParent(), .z = 20},
         {.name = "companion",
          .node = drier->companion.body,
          .picture = "selection scene/character 2/character.png",
@@ -44,6 +37,8 @@ TEST_F(DrierSetupTest, EveryPartStandsAtItsPlace) {
          .scale = 0.8f,
          .parent = drier},
     });
+
+    layout::expectLayout(nextButtonRows(drier->nextButton, drier));
 
     for (const DryerSide side : {DryerSide::Left, DryerSide::Right}) {
         const DryerCase& c = dryerCase(side);

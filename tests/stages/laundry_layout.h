@@ -70,6 +70,25 @@ inline constexpr const char* whiteDress = "washing scene/white dress/";
 
 }  // namespace piles
 
+// The next button and its menu as a laundry stage builds them, before the pulse has run.
+inline std::vector<layout::Row> nextButtonRows(const engine::Node* button,
+                                               const engine::Node* layer) {
+    return {
+        {.name = "next button",
+         .node = button,
+         .picture = "button/next.png",
+         .position = {908.1691f, 531.9999f},
+         .scale = 1.3f,
+         .visible = false,
+         .selectedPicture = "button/next.png"},
+        {.name = "next button's menu",
+         .node = button->getParent(),
+         .position = {0, 0},
+         .z = 20,
+         .parent = layer},
+    };
+}
+
 // Layout rows for the twelve garments of a pile as built: dress picture, slot, scale 0.5, tilt.
 // The rows point into this object, so keep it alive while they are checked.
 struct PileRows {

@@ -283,9 +283,7 @@ TEST_F(WashPlayTest, DoorOpensOnlyAfterTheOffSwitchAndNotDuringTheWash) {
     for (const WasherCase& c : washers) {
         SCOPED_TRACE(c.name);
         Washer& m = machine(c);
-        runWater(m);
-        press(m.boardButton);
-        pourDetergent(m);
+        readyToSwitchOn(m);
         audio().clear();
         openDoor(m);
         EXPECT_TRUE(m.doorWindow->isVisible());
@@ -332,9 +330,7 @@ TEST_F(WashPlayTest, TheLightChangesEveryFifthOfASecondFromTheSwitchOn) {
     for (const WasherCase& c : washers) {
         SCOPED_TRACE(c.name);
         Washer& m = machine(c);
-        runWater(m);
-        press(m.boardButton);
-        pourDetergent(m);
+        readyToSwitchOn(m);
         audio().clear();
         press(m.offSwitch);
         EXPECT_EQ(sounds::stopAllCount(audio()), 1u);

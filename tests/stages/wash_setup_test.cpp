@@ -49,13 +49,6 @@ TEST_F(WashSetupTest, EveryPartStandsAtItsPlace) {
          .z = 10,
          .visible = false,
          .parent = wash},
-        {.name = "next button",
-         .node = wash->nextButton,
-         .picture = "button/next.png",
-         .position = {908.1691f, 531.9999f},
-         .scale = 1.3f,
-         .visible = false},
-        {.name = "next button's menu", .node = wash->nextButton->getParent(), .z = 20},
         {.name = "companion",
          .node = wash->companion.body,
          .picture = "selection scene/character 1/character.png",
@@ -64,6 +57,7 @@ TEST_F(WashSetupTest, EveryPartStandsAtItsPlace) {
          .scale = 0.8f,
          .parent = wash},
     });
+    layout::expectLayout(nextButtonRows(wash->nextButton, wash));
     EXPECT_EQ(wash->fullScreenBubbles->getSourcePath(), "bubbleparticle.plist");
 
     for (const WasherCase& c : washers) {
