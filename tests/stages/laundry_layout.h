@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "laundry/ClothesPile.h"
+#include "laundry/LaundryMachine.h"
 #include "tests/support/LayoutTable.h"
 
 namespace piles {
@@ -87,6 +88,75 @@ inline std::vector<layout::Row> nextButtonRows(const engine::Node* button,
          .z = 20,
          .parent = layer},
     };
+}
+
+// Where the parts that a washing machine and a dryer share stand.
+struct MachinePlaces {
+    engine::Vec2 drumOpening, doorWindow, openDoor, switches, basketBack, basketFront, dropTarget;
+};
+
+// Those parts as the set-up leaves them: the door shut, the off switch showing, the drop square
+// of side 50 hidden.
+inline void expectMachineParts(const LaundryMachine& m, const MachinePlaces& at,
+                               const engine::Node* layer) {
+    const engine::Node* menu = m.onSwitch->getParent();
+    layout::expectLayout({
+        {.name = "drum opening",
+         .node = m.drumOpening,
+         .picture = "washing scene/machine/4.png",
+         .position = at.drumOpening,
+         .z = 3,
+         .parent = layer},
+        {.name = "door window",
+         .node = m.doorWindow,
+         .picture = "washing scene/machine/7.png",
+         .position = at.doorWindow,
+         .z = 10,
+         .parent = layer},
+        {.name = "open door",
+         .node = m.openDoor,
+         .picture = "washing scene/machine/5.png",
+         .position = at.openDoor,
+         .z = 5,
+         .visible = false,
+         .parent = layer},
+        {.name = "on switch",
+         .node = m.onSwitch,
+         .picture = "washing scene/machine/on.png",
+         .position = at.switches,
+         .visible = false,
+         .parent = menu,
+         .selectedPicture = "washing scene/machine/on.png"},
+        {.name = "off switch",
+         .node = m.offSwitch,
+         .picture = "washing scene/machine/off.png",
+         .position = at.switches,
+         .parent = menu,
+         .selectedPicture = "washing scene/machine/off.png"},
+        {.name = "switches' menu", .node = menu, .position = {0, 0}, .z = 6, .parent = layer},
+        {.name = "basket back",
+         .node = m.basketBack,
+         .picture = "washing scene/baskit/1.png",
+         .position = at.basketBack,
+         .z = 5,
+         .parent = layer},
+        {.name = "basket front",
+         .node = m.basketFront,
+         .picture = "washing scene/baskit/2.png",
+         .position = at.basketFront,
+         .z = 10,
+         .parent = layer},
+        {.name = "drop target",
+         .node = m.dropTarget,
+         .picture = "",
+         .position = at.dropTarget,
+         .z = 10,
+         .visible = false,
+         .parent = layer},
+    });
+    EXPECT_FALSE(m.onSwitch->isEnabled());
+    EXPECT_FLOAT_EQ(m.dropTarget->getBoundingBox().size.width, 50);
+    EXPECT_FLOAT_EQ(m.dropTarget->getBoundingBox().size.height, 50);
 }
 
 // Layout rows for the twelve garments of a pile as built: dress picture, slot, scale 0.5, tilt.
