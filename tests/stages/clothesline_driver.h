@@ -16,7 +16,47 @@
 
 #include "laundry/ClothesDryScene.h"
 #include "laundry/ClotheswhiteDryScene.h"
+#include "tests/stages/laundry_layout.h"
 #include "tests/support/StageFixture.h"
+
+// Where the line's parts stand, typed as the stage should have them; the basket's pile slots
+// are piles::line.
+namespace linePlaces {
+
+// In the background's space, by 0-based index.
+inline constexpr piles::Points pegs{{
+    {105.070496f, 511.99997f},
+    {260.0705f, 511.99997f},
+    {365.0705f, 511.99997f},
+    {520.0705f, 511.99997f},
+    {675.0705f, 511.99997f},
+    {830.0705f, 511.99997f},
+    {985.0705f, 511.99997f},
+    {1140.0706f, 511.99997f},
+    {1295.0706f, 511.99997f},
+    {1450.0706f, 511.99997f},
+    {1605.0706f, 511.99997f},
+    {1760.0706f, 511.99997f},
+}};
+// Where garment i hangs, in the background's space: garment 12 at the left end.
+inline constexpr piles::Points spots{{
+    {1760.0706f, 425.99997f},
+    {1605.0706f, 425.99997f},
+    {1450.0706f, 425.99997f},
+    {1295.0706f, 425.99997f},
+    {1140.0706f, 425.99997f},
+    {985.0705f, 425.99997f},
+    {830.0705f, 425.99997f},
+    {675.0705f, 425.99997f},
+    {520.0705f, 425.99997f},
+    {365.0705f, 425.99997f},
+    {260.0705f, 425.99997f},
+    {105.070496f, 425.99997f},
+}};
+inline constexpr engine::Vec2 backgroundHome{958.3098f, 319.99994f};
+inline constexpr engine::Vec2 backgroundRightHalf{1.690125f, 319.99994f};
+
+}  // namespace linePlaces
 
 // For tests that run once for each clothes-line stage.
 enum class Line { White, Coloured };
@@ -33,6 +73,11 @@ class ClothesLineDriver : public Fixture {
   protected:
     // Seconds for a garment's glide onto the line or into the basket, and a frame to spare.
     static constexpr float glideSeconds = 0.6f;
+    // The background's scroll to either half of the line.
+    static constexpr float scrollSeconds = 5;
+    // From the twelfth garment on the line to phase 2: the sun's 6 s wait, 3 s rise, 5 s stay
+    // and 3 s fall.
+    static constexpr float dryingSeconds = 17;
 
     ClothesLineStage* startLine(Line line) {
         if (line == Line::White) return this->template start<ClotheswhiteDryScene>();
@@ -57,11 +102,11 @@ class ClothesLineDriver : public Fixture {
     // The first six, then the wait for the scroll that brings the other half of the line on.
     void carryAll(ClothesLineStage* s) {
         carryRange(s, Garment::count - 1, Garment::count / 2);
-        this->advance(ClothesLineStage::scrollSeconds);
+        this->advance(scrollSeconds);
         carryRange(s, Garment::count / 2 - 1, 0);
     }
     // From the full line to phase 2: the scroll back and the sun.
-    void dry() { this->advance(ClothesLineStage::dryingSeconds + 0.1f); }
+    void dry() { this->advance(dryingSeconds + 0.1f); }
     void playThrough(ClothesLineStage* s) {
         carryAll(s);
         dry();
@@ -80,6 +125,11 @@ class ClothesLineStageTest : public ClothesLineDriver<StageFixture>,
     }
     GarmentSet set() const {
         return GetParam() == Line::White ? GarmentSet::White : GarmentSet::Colour;
+    }
+    // The dress picture of garment n of the stage's set.
+    std::string dress(int n) const {
+        return (GetParam() == Line::White ? piles::whiteDress : piles::colourDress) +
+               std::to_string(n) + ".png";
     }
     // Hangs the whole line and waits until phase 2 begins.
     void hangAllAndDry() {

@@ -7,17 +7,23 @@
 
 #include "tests/stages/clothesline_driver.h"
 #include "tests/stages/drier_driver.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
 constexpr int top = Garment::count - 1;
 constexpr int half = Garment::count / 2;
+constexpr const char* click = "Sounds/click.mp3";
+constexpr const char* bigStars = "Sounds/bigstars.mp3";
+// How far the background scrolls to bring the line's right half on.
+constexpr float scrollWidth = linePlaces::backgroundHome.x - linePlaces::backgroundRightHalf.x;
 
 class ClothesLinePlayTest : public ClothesLineStageTest {
   protected:
-    std::size_t celebrations() const { return audio().countEffect("Sounds/bigstars.mp3"); }
-    std::size_t clicks() const { return audio().countEffect(ClothesLineStage::clickSound); }
+    std::size_t celebrations() const { return audio().countEffect(bigStars); }
+    std::size_t clicks() const { return audio().countEffect(click); }
     std::size_t fireworks() const {
         std::size_t n = 0;
         for (const engine::Node* child : line->getChildren()) {
@@ -33,32 +39,37 @@ class ClothesLinePlayTest : public ClothesLineStageTest {
 TEST_P(ClothesLinePlayTest, AGarmentGlidesUpOntoItsSpotWithABounce) {
     engine::Sprite* garment = line->garments[top];
     drag(onScreen(garment), onScreen(line->guides[top]));
-    EXPECT_EQ(clicks(), 1u);
-    EXPECT_EQ(celebrations(), 1u);
+    sounds::expectPlayed(audio(), {{click}, {bigStars}});
     EXPECT_EQ(fireworks(), 4u);
     EXPECT_TRUE(line->garmentPlaced[top]);
     EXPECT_EQ(line->placedCount, 1);
-    ASSERT_EQ(garment->getParent(), line->background);
-    EXPECT_EQ(garment->getLocalZOrder(), 7);
-    EXPECT_FLOAT_EQ(garment->getRotation(), 0);
-    const engine::Vec2 spot = ClothesLineStage::lineSpots[top];
+    const engine::Vec2 spot{105.070496f, 425.99997f};  // line spot 11, at the left end
+    const std::string picture = dress(12);
     const struct {
-        float at;  // seconds after the hang
+        int frames;  // after the hang
         engine::Vec2 position;
         float scale;
     } timeline[] = {
         {0, {spot.x, spot.y - 20}, 0.7f},
-        {0.2f, spot, 0.7f},
-        {0.4f, spot, 0.8f},
-        {0.5f, spot, 0.7f},
+        {6, {spot.x, spot.y - 10}, 0.7f},
+        {12, spot, 0.7f},
+        {18, spot, 0.75f},
+        {24, spot, 0.8f},
+        {27, spot, 0.75f},
+        {30, spot, 0.7f},
     };
-    float now = 0;
+    int now = 0;
     for (const auto& t : timeline) {
-        SCOPED_TRACE(t.at);
-        advance(t.at - now);
-        now = t.at;
-        EXPECT_TRUE(samePoint(garment->getPosition(), t.position));
-        EXPECT_NEAR(garment->getScale(), t.scale, 1e-3f);
+        SCOPED_TRACE(t.frames);
+        frames(t.frames - now);
+        now = t.frames;
+        layout::expectRow({.name = "garment 12 on the line",
+                           .node = garment,
+                           .picture = picture.c_str(),
+                           .position = t.position,
+                           .z = 7,
+                           .scale = t.scale,
+                           .parent = line->background});
     }
     // Drawn between the guides and the front pegs on the background.
     const auto& onLine = line->background->getChildren();
@@ -72,30 +83,43 @@ TEST_P(ClothesLinePlayTest, AGarmentGlidesUpOntoItsSpotWithABounce) {
 TEST_P(ClothesLinePlayTest, TheSixthGarmentScrollsToTheRightHalfAndTheTwelfthBack) {
     carryRange(line, top, half + 1);
     EXPECT_EQ(line->background->getNumberOfRunningActions(), 0u);
-    carry(line, half);  // the sixth
+    drag(onScreen(line->garments[half]), onScreen(line->guides[half]));  // the sixth
     EXPECT_TRUE(line->halfScrollDone);
     EXPECT_EQ(line->background->getNumberOfRunningActions(), 1u);
 
+    // Frames after the sixth hang: a steady 5 s scroll.
+    auto expectScrolled = [&](int frames, float part) {
+        SCOPED_TRACE(frames);
+        EXPECT_NEAR(line->background->getPositionX(),
+                    linePlaces::backgroundHome.x - scrollWidth * part, 0.05f);
+        EXPECT_NEAR(line->background->getPositionY(), 319.99994f, layout::tolerance);
+    };
+    frames(150);
+    expectScrolled(150, 0.5f);
     // Half-way through the scroll a garment still hangs on its spot, which moves along.
-    advance(ClothesLineStage::scrollSeconds / 2 - glideSeconds);
-    const float scrolledBy = ClothesLineStage::backgroundHome.x - line->background->getPositionX();
-    EXPECT_NEAR(scrolledBy, 478, 10);
-    carry(line, half - 1);
+    carry(line, half - 1);  // 36 frames
     EXPECT_TRUE(line->garmentPlaced[half - 1]);
     const engine::Vec2 before = onScreen(line->garments[half - 1]);
-    advance(ClothesLineStage::scrollSeconds / 2);
-    EXPECT_TRUE(samePoint(line->background->getPosition(), ClothesLineStage::backgroundRightHalf));
-    EXPECT_TRUE(
-        samePoint(line->garments[half - 1]->getPosition(), ClothesLineStage::lineSpots[half - 1]));
-    EXPECT_LT(onScreen(line->garments[half - 1]).x, before.x - 300) << "moved with the line";
+    frames(113);
+    expectScrolled(299, 299.0f / 300);
+    frames(1);
+    expectScrolled(300, 1);
+    EXPECT_EQ(line->background->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(samePoint(line->background->getPosition(), linePlaces::backgroundRightHalf));
+    EXPECT_TRUE(samePoint(line->garments[half - 1]->getPosition(), linePlaces::spots[half - 1]));
+    EXPECT_NEAR(onScreen(line->garments[half - 1]).x, before.x - scrollWidth * 114 / 300, 0.05f)
+        << "moved with the line";
 
     carryRange(line, half - 2, 1);
     EXPECT_FALSE(line->sunSequenceDone);
-    carry(line, 0);  // the twelfth
+    drag(onScreen(line->garments[0]), onScreen(line->guides[0]));  // the twelfth
     EXPECT_TRUE(line->sunSequenceDone);
     EXPECT_EQ(celebrations(), 13u) << "twelve garments and the full line";
-    advance(ClothesLineStage::scrollSeconds);
-    EXPECT_TRUE(samePoint(line->background->getPosition(), ClothesLineStage::backgroundHome));
+    frames(150);
+    EXPECT_NEAR(line->background->getPositionX(),
+                linePlaces::backgroundRightHalf.x + scrollWidth / 2, 0.05f);
+    frames(150);
+    EXPECT_TRUE(samePoint(line->background->getPosition(), linePlaces::backgroundHome));
 }
 
 TEST_P(ClothesLinePlayTest, TheSunRisesAndSetsOverTheFullLineThenPhaseTwoBegins) {
@@ -153,34 +177,67 @@ TEST_P(ClothesLinePlayTest, NoGarmentCanBeTakenWhileTheSunDries) {
 
 TEST_P(ClothesLinePlayTest, TakingInGoesBackIntoTheBasketAndShowsTheNextButtonAtTheEnd) {
     hangAllAndDry();
+    audio().clear();
     const std::size_t before = celebrations();
     engine::Sprite* garment = line->garments[top];
-    carry(line, top);
+    down(onScreen(garment));
+    sounds::expectPlayed(audio(), {{click}});
+    const engine::Vec2 held{480, 400};
+    move(held);
     EXPECT_FALSE(line->hintArrow->isVisible());
+    const std::string picture = dress(12);
+    auto garmentRow = [&](engine::Vec2 at, float scale) {
+        return layout::Row{.name = "garment 12",
+                           .node = garment,
+                           .picture = picture.c_str(),
+                           .position = at,
+                           .z = 7,
+                           .scale = scale,
+                           .parent = line};
+    };
+    layout::expectRow(garmentRow(held, 0.7f));  // off the line, as it hung
+    const engine::Vec2 basket{651.54895f, 138.00003f};
+    move(basket);
+    up(basket);
+    sounds::expectPlayed(audio(), {{click}, {bigStars}});
     EXPECT_EQ(celebrations(), before + 1);
-    ASSERT_EQ(garment->getParent(), line);
-    EXPECT_EQ(garment->getLocalZOrder(), 7);
-    EXPECT_TRUE(samePoint(garment->getPosition(), ClothesLineStage::pileSlots[top]));
-    EXPECT_NEAR(garment->getScale(), 0.5f, 1e-3f);
-    EXPECT_FLOAT_EQ(garment->getRotation(), 0);
+    // Into the basket in 0.2 s, then down to the pile's scale in two steps of 0.1 s.
+    const engine::Vec2 slot = piles::line[top];
+    const struct {
+        int frames;
+        engine::Vec2 position;
+        float scale;
+    } timeline[] = {
+        {0, basket, 0.7f}, {12, slot, 0.7f}, {15, slot, 0.65f}, {18, slot, 0.6f}, {24, slot, 0.5f}};
+    int now = 0;
+    for (const auto& t : timeline) {
+        SCOPED_TRACE(t.frames);
+        frames(t.frames - now);
+        now = t.frames;
+        layout::expectRow(garmentRow(t.position, t.scale));
+    }
 
     carryRange(line, top - 1, half);
     EXPECT_TRUE(line->halfScrollDone) << "the sixth scrolls to the right half again";
-    advance(ClothesLineStage::scrollSeconds);
-    EXPECT_TRUE(samePoint(line->background->getPosition(), ClothesLineStage::backgroundRightHalf));
+    advance(scrollSeconds);
+    EXPECT_TRUE(samePoint(line->background->getPosition(), linePlaces::backgroundRightHalf));
     carryRange(line, half - 1, 1);
     EXPECT_FALSE(line->nextButton->isVisible());
     carry(line, 0);
     EXPECT_TRUE(line->nextButton->isVisible());
     EXPECT_EQ(celebrations(), before + 12) << "one per garment and nothing more";
     EXPECT_FALSE(line->hintArrow->isVisible());
-    advance(ClothesLineStage::scrollSeconds);
-    EXPECT_TRUE(samePoint(line->background->getPosition(), ClothesLineStage::backgroundRightHalf))
+    advance(scrollSeconds);
+    EXPECT_TRUE(samePoint(line->background->getPosition(), linePlaces::backgroundRightHalf))
         << "not scrolled back at the end";
-    for (int i = 0; i < Garment::count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(line->garments[i]->getParent(), line);
-        EXPECT_TRUE(samePoint(line->garments[i]->getPosition(), ClothesLineStage::pileSlots[i]));
+    for (std::size_t i = 0; i < Garment::count; ++i) {
+        SCOPED_TRACE(i + 1);
+        layout::expectRow({.name = "garment back in the basket",
+                           .node = line->garments[i],
+                           .position = piles::line[i],
+                           .z = 7,
+                           .scale = 0.5f,
+                           .parent = line});
     }
 }
 

@@ -39,13 +39,13 @@ TEST_P(ClothesLineRulesTest, OnlyTheNextGarmentOfTheChainCanBeTakenInBothPhases)
             SCOPED_TRACE(next);
             for (int i = next - 1; i >= 0; --i) EXPECT_FALSE(tryToTake(i));
             if (next == top - 1 && phase == 1) {
-                const std::size_t clicks = audio().countEffect(ClothesLineStage::clickSound);
+                const std::size_t clicks = audio().countEffect("Sounds/click.mp3");
                 tap(onScreen(line->garments[top]));
-                EXPECT_EQ(audio().countEffect(ClothesLineStage::clickSound), clicks)
+                EXPECT_EQ(audio().countEffect("Sounds/click.mp3"), clicks)
                     << "a hanging garment stays on the line";
             }
             EXPECT_TRUE(tryToTake(next));
-            if (next == half - 1) advance(ClothesLineStage::scrollSeconds);
+            if (next == half - 1) advance(scrollSeconds);
             carry(line, next);
             ASSERT_TRUE(line->garmentPlaced[next]);
         }
@@ -57,10 +57,10 @@ TEST_P(ClothesLineRulesTest, ATouchFindsAHangingGarmentThroughTheScrolledBackgro
     carryRange(line, top, half);
     // The sixth scrolls the line left by about 956 units; half-way through and at the end, the
     // garment is found where it shows, not where its line spot would be on the layer.
-    for (float wait : {ClothesLineStage::scrollSeconds / 2, ClothesLineStage::scrollSeconds}) {
+    for (float wait : {scrollSeconds / 2, scrollSeconds}) {
         advance(wait - glideSeconds);
         SCOPED_TRACE(line->background->getPositionX());
-        const engine::Vec2 spot = ClothesLineStage::lineSpots[half - 1];
+        const engine::Vec2 spot{985.0705f, 425.99997f};  // line spot 5
         const engine::Vec2 shown = onScreen(line->garments[half - 1]);
         ASSERT_GT(spot.x - shown.x, 400);
         ASSERT_LT(shown.x, 960);
@@ -88,16 +88,16 @@ TEST_P(ClothesLineRulesTest, AGarmentHangsOnlyOnceItCoversItsOwnGuide) {
     EXPECT_EQ(garment->getParent(), line->background);
     up({own.x - halfWidth + 2, own.y});
     advance(glideSeconds);
-    EXPECT_TRUE(samePoint(garment->getPosition(), ClothesLineStage::lineSpots[top]));
+    EXPECT_TRUE(samePoint(garment->getPosition(), linePlaces::spots[top]));
 }
 
 TEST_P(ClothesLineRulesTest, LettingGoShortOfTheTargetPutsTheGarmentBackAtOnce) {
     engine::Sprite* garment = line->garments[top];
     drag(onScreen(garment), {480, 300});
     EXPECT_FALSE(line->garmentPicked[top]);
-    EXPECT_TRUE(samePoint(garment->getPosition(), ClothesLineStage::pileSlots[top]));
+    EXPECT_TRUE(samePoint(garment->getPosition(), piles::line[top]));
     EXPECT_FLOAT_EQ(garment->getScale(), 0.5f);
-    EXPECT_FLOAT_EQ(garment->getRotation(), Garment::pileTilt(top));
+    EXPECT_FLOAT_EQ(garment->getRotation(), 100);
 
     hangAllAndDry();
     drag(onScreen(garment), {480, 300});
@@ -105,7 +105,7 @@ TEST_P(ClothesLineRulesTest, LettingGoShortOfTheTargetPutsTheGarmentBackAtOnce) 
     EXPECT_FALSE(line->garmentPlaced[top]);
     EXPECT_EQ(garment->getParent(), line->background);
     EXPECT_EQ(garment->getLocalZOrder(), 7);
-    EXPECT_TRUE(samePoint(garment->getPosition(), ClothesLineStage::lineSpots[top]));
+    EXPECT_TRUE(samePoint(garment->getPosition(), linePlaces::spots[top]));
     EXPECT_FLOAT_EQ(garment->getScale(), 0.7f);
     EXPECT_FLOAT_EQ(garment->getRotation(), 0);
     // The arrow hid at that first drag and stays hidden.
@@ -113,6 +113,25 @@ TEST_P(ClothesLineRulesTest, LettingGoShortOfTheTargetPutsTheGarmentBackAtOnce) 
     carry(line, top);
     advance(1);
     EXPECT_FALSE(line->hintArrow->isVisible());
+}
+
+// The basket's back, not its front, is what a garment must meet: just above the front it lands,
+// just below the back it does not.
+TEST_P(ClothesLineRulesTest, AGarmentGoesIntoTheBasketWhenItMeetsTheBasketsBack) {
+    hangAllAndDry();
+    engine::Sprite* garment = line->garments[top];
+    const engine::Rect back = line->basketBack->getBoundingBox();
+    const engine::Rect front = line->basketFront->getBoundingBox();
+    down(onScreen(garment));
+    move({back.midX(), 400});
+    const float halfHeight = garment->getBoundingBox().size.height / 2;
+    ASSERT_GT(back.maxY(), front.maxY() + 4);
+    ASSERT_GT(back.minY(), front.minY() + 4);
+    move({back.midX(), back.minY() - halfHeight - 2});  // on the front only
+    EXPECT_FALSE(line->garmentPlaced[top]);
+    move({back.midX(), front.maxY() + halfHeight + 2});  // on the back only
+    EXPECT_TRUE(line->garmentPlaced[top]);
+    up({back.midX(), front.maxY() + halfHeight + 2});
 }
 
 TEST_P(ClothesLineRulesTest, TheArrowOfPhaseTwoPointsAtTheLeftmostPegAboveGarmentTwelve) {

@@ -44,7 +44,7 @@ TEST_P(ClothesLineScreensTest, EveryMomentOfTheLineShowsWhatThePlayNeeds) {
     shoot("5-line-full");
     EXPECT_GT(pixelsShownBy(line->garments[0]), 500) << "garment 1 hangs at the right end";
 
-    advance(ClothesLineStage::scrollSeconds + 5);  // the background home, the sun high
+    advance(scrollSeconds + 5);  // the background home, the sun high
     shoot("6-sun-up");
     EXPECT_GT(pixelsShownBy(line->sun), 100) << "the sun shows above the hills";
     EXPECT_GT(pixelsShownBy(line->sunshine), 10000) << "the sunshine lies over the line";

@@ -2,23 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/stages/drier_driver.h"
+#include "tests/stages/laundry_layout.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
 
-class DrierCountdownTest : public DrierDriver<StageFixture> {
-  protected:
-    const engine::RecordingAudio::Entry* effect(engine::EffectId id) const {
-        for (const auto& entry : audio().log()) {
-            if (entry.kind == engine::RecordingAudio::Entry::Kind::Effect && entry.id == id) {
-                return &entry;
-            }
-        }
-        return nullptr;
-    }
-};
+class DrierCountdownTest : public DrierDriver<StageFixture> {};
 
 TEST_F(DrierCountdownTest, TheLabelCountsFromFiveToZeroAndStaysThere) {
     auto* drier = start<DrierScene>();
@@ -55,26 +48,31 @@ TEST_F(DrierCountdownTest, EachDrumSoundStopsAtItsOwnZero) {
     LaundryMachine& r = drier->right;
     load(l);
     load(r);
+    audio().clear();
     closeDoor(l);
     advance(2);
     closeDoor(r);
-    for (const LaundryMachine* d : {&l, &r}) {
-        const auto* drum = effect(d->drumSoundId);
-        ASSERT_NE(drum, nullptr);
-        EXPECT_EQ(drum->path, "wahmachine.mp3");
-        EXPECT_TRUE(drum->loop);
-    }
+    sounds::expectPlayed(audio(), {{"Sounds/click.mp3"},
+                                   {"wahmachine.mp3", true},
+                                   {"Sounds/click.mp3"},
+                                   {"wahmachine.mp3", true}});
+    EXPECT_EQ(r.drumSoundId, sounds::lastIdOf(audio(), "wahmachine.mp3"));
+    EXPECT_EQ(l.drumSoundId, sounds::effectsPlayed(audio())[1].id);
     EXPECT_NE(l.drumSoundId, r.drumSoundId);
 
+    audio().clear();
     advance(3.1f);
     EXPECT_FALSE(audio().isEffectPlaying(l.drumSoundId));
     EXPECT_TRUE(audio().isEffectPlaying(r.drumSoundId));
-    EXPECT_EQ(audio().countEffect("game start.mp3"), 1u);
+    sounds::expectPlayed(audio(), {{"game start.mp3"}});
+    EXPECT_EQ(sounds::effectsStopped(audio()), std::vector<engine::EffectId>{l.drumSoundId});
     EXPECT_EQ(r.phase, 1);
 
     advance(2);
     EXPECT_FALSE(audio().isEffectPlaying(r.drumSoundId));
-    EXPECT_EQ(audio().countEffect("game start.mp3"), 2u);
+    sounds::expectPlayed(audio(), {{"game start.mp3"}, {"game start.mp3"}});
+    EXPECT_EQ(sounds::effectsStopped(audio()),
+              (std::vector<engine::EffectId>{l.drumSoundId, r.drumSoundId}));
 }
 
 TEST_F(DrierCountdownTest, ASwitchPressSilencesTheOtherDrumButItsCountdownStillEnds) {
@@ -117,20 +115,9 @@ TEST_F(DrierCountdownTest, TheLightChangesEveryPointFourSecondsUntilSwitchedOff)
     EXPECT_EQ(picture(), "light ani/1.png") << "still before the switch";
 
     switchOn(d);
-    struct Frame {
-        float secondsAfterSwitch;
-        const char* picture;
-    };
-    const Frame frames[] = {{0.2f, "light ani/1.png"}, {0.6f, "light ani/2.png"},
-                            {1.0f, "light ani/3.png"}, {1.4f, "light ani/1.png"},
-                            {2.2f, "light ani/3.png"}, {6.2f, "light ani/1.png"}};
-    float now = 0;
-    for (const Frame& f : frames) {
-        advance(f.secondsAfterSwitch - now);
-        now = f.secondsAfterSwitch;
-        SCOPED_TRACE(now);
-        EXPECT_EQ(picture(), f.picture);
-    }
+    // 0.4 s is 24 frames; over twelve seconds a rate off by 1 % is a frame late.
+    expectPictureLoop(d.light, {"light ani/1.png", "light ani/2.png", "light ani/3.png"}, 24, 720,
+                      [&] { frames(1); });
     EXPECT_EQ(drier->right.light->getPicturePath(), "light ani/1.png");
 
     openDoor(d);

@@ -42,7 +42,8 @@ inline ::testing::AssertionResult samePoint(engine::Vec2 a, engine::Vec2 b) {
 template <class Fixture>
 class DrierDriver : public MachineDriver<Fixture> {
   protected:
-    static constexpr float dryingSeconds = DrierScene::countdownStart + 0.1f;
+    // The 5 s countdown and a frame or so to spare.
+    static constexpr float dryingSeconds = 5.1f;
 
     // Switched on, door open, the drum filled: ready to close and dry.
     void load(LaundryMachine& d) {

@@ -2,11 +2,20 @@
 // way through the steps and the celebrations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/scene/ParticleSystem.h"
-#include "tests/stages/drier_driver.h"
+#include "tests/stages/drier_layout.h"
+#include "tests/support/LayoutTable.h"
+#include "tests/support/SoundTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
+
+constexpr const char* click = "Sounds/click.mp3";
+constexpr const char* button = "Sounds/button_press 2.mp3";
 
 int fireworks(const engine::Node* layer) {
     int n = 0;
@@ -19,12 +28,17 @@ int fireworks(const engine::Node* layer) {
 class DrierPlayTest : public DrierDriver<StageFixture>,
                       public ::testing::WithParamInterface<DryerSide> {
   protected:
-    void expectArrow(const LaundryMachine& d, const engine::Node* target, float offset,
-                     const char* step) {
+    // The arrow shown d above p, the place of the node a step points it at.
+    void expectArrow(const LaundryMachine& m, engine::Vec2 p, float d, const char* step) {
         SCOPED_TRACE(step);
-        ASSERT_TRUE(d.hintArrow->isVisible());
-        EXPECT_FLOAT_EQ(d.hintArrow->getPositionX(), target->getPositionX());
-        EXPECT_FLOAT_EQ(d.hintArrow->getPositionY(), target->getPositionY() + offset);
+        ASSERT_TRUE(m.hintArrow->isVisible());
+        EXPECT_NEAR(m.hintArrow->getPositionX(), p.x, layout::tolerance);
+        EXPECT_NEAR(m.hintArrow->getPositionY(), p.y + d, layout::tolerance);
+    }
+    // After a press: all effects stopped, then the button sound.
+    void expectButtonPress() {
+        EXPECT_EQ(sounds::stopAllCount(audio()), 1u);
+        sounds::expectPlayed(audio(), {{button}});
     }
 };
 
@@ -71,58 +85,143 @@ TEST_P(DrierPlayTest, BothDryersInterleavedShowTheNextButtonAfterBothOnSwitches)
     switchOff(second);
     EXPECT_EQ(drier->finishedMachines, 2);
     EXPECT_TRUE(drier->nextButton->isVisible());
-    for (LaundryMachine* d : {&l, &r}) {
-        for (int i = 0; i < Garment::count; ++i) {
-            EXPECT_TRUE(samePoint(d->garments[i]->getPosition(), d->pileSlots[i]))
-                << "garment " << i + 1;
-            EXPECT_FLOAT_EQ(d->garments[i]->getScale(), 0.45f);
+    // Back in the baskets: on their slots, at the drum's scale, at whatever angle the drying left.
+    for (const DryerSide side : {DryerSide::Left, DryerSide::Right}) {
+        const LaundryMachine& d = dryerOf(drier, side);
+        SCOPED_TRACE(dryerCase(side).name);
+        for (std::size_t i = 0; i < Garment::count; ++i) {
+            SCOPED_TRACE(i + 1);
+            layout::expectRow({.name = "garment",
+                               .node = d.garments[i],
+                               .position = (*dryerCase(side).pileSlots)[i],
+                               .z = 8,
+                               .scale = 0.45f,
+                               .rotation = d.garments[i]->getRotation()});
         }
     }
 
     audio().clear();
     press(drier->nextButton);
-    ASSERT_GE(audio().log().size(), 2u);
-    EXPECT_EQ(audio().log()[0].kind, engine::RecordingAudio::Entry::Kind::StopAll);
-    EXPECT_EQ(audio().log()[1].path, "Sounds/button_press 2.mp3");
+    expectButtonPress();
 }
 
+// Every step of one dryer: where the arrow points, what shows, where garment 12 lies and what
+// sounds.
 TEST_P(DrierPlayTest, TheHintArrowLeadsThroughEveryStep) {
     auto* drier = start<DrierScene>();
     LaundryMachine& d = dryerOf(drier, GetParam());
+    const DryerCase& c = dryerCase(GetParam());
     const engine::Vec2 aside(480, 580);
+    const std::string top = std::string(c.dressFolder) + "12.png";
+    const auto doorShut = [&](bool shut) {
+        layout::expectLayout({
+            {.name = "door window",
+             .node = d.doorWindow,
+             .picture = "washing scene/machine/7.png",
+             .position = c.doorWindow,
+             .z = 10,
+             .rotation = d.doorWindow->getRotation(),
+             .visible = shut},
+            {.name = "open door",
+             .node = d.openDoor,
+             .picture = "washing scene/machine/5.png",
+             .position = c.openDoor,
+             .z = 5,
+             .visible = !shut},
+        });
+    };
+    const auto garment12 = [&](engine::Vec2 at, float scale, float rotation) {
+        layout::expectRow({.name = "garment 12",
+                           .node = d.garments[11],
+                           .picture = top.c_str(),
+                           .position = at,
+                           .z = 8,
+                           .scale = scale,
+                           .rotation = rotation,
+                           .parent = drier});
+    };
 
-    expectArrow(d, d.offSwitch, 50, "at set-up");
+    expectArrow(d, c.switches, 50, "at set-up");
+    audio().clear();
     switchOn(d);
-    expectArrow(d, d.doorWindow, 40, "switched on");
+    expectButtonPress();
+    EXPECT_FALSE(d.offSwitch->isVisible());
+    EXPECT_FALSE(d.offSwitch->isEnabled());
+    EXPECT_TRUE(d.onSwitch->isVisible());
+    EXPECT_FALSE(d.onSwitch->isEnabled());
+    expectArrow(d, c.doorWindow, 40, "switched on");
+    audio().clear();
     openDoor(d);
-    expectArrow(d, d.basketBack, 70, "door open");
-    down(at(d.garments[11]));
+    sounds::expectPlayed(audio(), {{click}});
+    doorShut(false);
+    expectArrow(d, c.basketBack, 70, "door open");
+    audio().clear();
+    down((*c.pileSlots)[11]);
+    sounds::expectPlayed(audio(), {{click}});
     move(aside);
-    expectArrow(d, d.doorWindow, 70, "garment held");
+    garment12(aside, 0.5f, 100);
+    expectArrow(d, c.doorWindow, 70, "garment held");
     up(aside);
-    expectArrow(d, d.basketBack, 70, "garment let go");
-    carryAll(d);
-    expectArrow(d, d.openDoor, 60, "drum full");
+    garment12((*c.pileSlots)[11], 0.5f, 100);
+    expectArrow(d, c.basketBack, 70, "garment let go");
+    down((*c.pileSlots)[11]);
+    move(c.dropTarget);
+    garment12(c.dropTarget, 0.45f, 100);
+    expectArrow(d, c.basketBack, 70, "garment in the drum");
+    up(c.dropTarget);
+    advance(0.5f);
+    garment12(c.drumPoint, 0.45f, 100);
+    for (int i = 10; i >= 0; --i) carry(d, i);
+    expectArrow(d, c.openDoor, 60, "drum full");
+    audio().clear();
     closeDoor(d);
+    sounds::expectPlayed(audio(), {{click}, {"wahmachine.mp3", true}});
+    const engine::EffectId drum = sounds::lastIdOf(audio(), "wahmachine.mp3");
+    EXPECT_EQ(d.drumSoundId, drum);
+    doorShut(true);
     EXPECT_FALSE(d.hintArrow->isVisible());
-    advance(dryingSeconds);
-    expectArrow(d, d.doorWindow, 60, "dried");
+    audio().clear();
+    advance(5);
+    sounds::expectPlayed(audio(), {{"game start.mp3"}});
+    EXPECT_EQ(sounds::effectsStopped(audio()), std::vector<engine::EffectId>{drum});
+    // Turned 200 degrees a second for 5 s, stopped on the frame that read 0.
+    EXPECT_NEAR(std::remainder(d.doorWindow->getRotation() - 1000.0f + 200.0f / 60, 360.0f), 0,
+                0.05f);
+    expectArrow(d, c.doorWindow, 60, "dried");
+    audio().clear();
     openDoor(d);
-    expectArrow(d, d.drumOpening, 70, "door open again");
-    down(at(d.garments[11]));
+    // The same touch takes garment 12, which lies in the drum under the door.
+    sounds::expectPlayed(audio(), {{click}, {click}});
+    up(c.doorWindow);
+    doorShut(false);
+    expectArrow(d, c.drumOpening, 70, "door open again");
+    const float dried = d.garments[11]->getRotation();
+    down(c.drumPoint);
     move(aside);
-    expectArrow(d, d.basketBack, 70, "garment held from the drum");
+    garment12(aside, 0.45f, dried);
+    expectArrow(d, c.basketBack, 70, "garment held from the drum");
     up(aside);
-    expectArrow(d, d.drumOpening, 70, "garment let go over the drum");
+    garment12(c.drumPoint, 0.45f, dried);
+    expectArrow(d, c.drumOpening, 70, "garment let go over the drum");
     carryAll(d);
-    expectArrow(d, d.openDoor, 60, "basket full");
+    garment12((*c.pileSlots)[11], 0.45f, dried);
+    expectArrow(d, c.openDoor, 60, "basket full");
+    audio().clear();
     closeDoor(d);
-    expectArrow(d, d.onSwitch, 50, "door closed on the basket");
+    sounds::expectPlayed(audio(), {{click}});
+    doorShut(true);
+    expectArrow(d, c.switches, 50, "door closed on the basket");
     EXPECT_TRUE(d.onSwitch->isEnabled());
+    audio().clear();
     switchOff(d);
+    expectButtonPress();
     EXPECT_FALSE(d.hintArrow->isVisible());
+    EXPECT_FALSE(d.onSwitch->isVisible());
+    EXPECT_TRUE(d.offSwitch->isVisible());
+    EXPECT_FALSE(d.offSwitch->isEnabled());
     // The other dryer has not moved on.
-    expectArrow(otherOf(drier, GetParam()), otherOf(drier, GetParam()).offSwitch, 50, "other");
+    const DryerSide other = GetParam() == DryerSide::Left ? DryerSide::Right : DryerSide::Left;
+    expectArrow(otherOf(drier, GetParam()), dryerCase(other).switches, 50, "other");
 }
 
 TEST_P(DrierPlayTest, EachDryerCelebratesWhenItsDrumAndItsBasketAreFull) {

@@ -2,7 +2,8 @@
 // where a garment let go too early goes back to.
 #include <gtest/gtest.h>
 
-#include "tests/stages/drier_driver.h"
+#include "tests/stages/drier_layout.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/StageFixture.h"
 
 namespace {
@@ -16,6 +17,8 @@ class DrierRulesTest : public DrierDriver<StageFixture>,
         d = &dryerOf(drier, GetParam());
         other = &otherOf(drier, GetParam());
     }
+    const DryerCase& c = dryerCase(GetParam());
+    engine::Vec2 slot(int i) const { return (*c.pileSlots)[std::size_t(i)]; }
 
     bool doorOpen() const { return d->openDoor->isVisible() && !d->doorWindow->isVisible(); }
     // Puts a finger on garment n where it lies and lifts it again; whether it was taken.
@@ -100,10 +103,10 @@ TEST_P(DrierRulesTest, GarmentsAreTakenFromTheTopOnlyWithTheDoorOpen) {
         EXPECT_FALSE(d->garmentPicked[i]);
         EXPECT_FALSE(d->garmentPlaced[i]);
     }
-    down(d->drumPoint);  // all twelve lie here
+    down(c.drumPoint);  // all twelve lie here
     EXPECT_TRUE(d->garmentPicked[11]);
     EXPECT_EQ(held(), 1);
-    up(d->drumPoint);
+    up(c.drumPoint);
     carry(*d, 11);
     EXPECT_TRUE(takes(11));
     EXPECT_FALSE(other->garmentPicked[11]);
@@ -112,28 +115,65 @@ TEST_P(DrierRulesTest, GarmentsAreTakenFromTheTopOnlyWithTheDoorOpen) {
 TEST_P(DrierRulesTest, AGarmentLetGoEarlyGoesBackAtOnce) {
     switchOn(*d);
     openDoor(*d);
+    const auto garment = [&](int n, engine::Vec2 at, float scale, float rotation) {
+        return layout::Row{.name = "garment",
+                           .node = d->garments[std::size_t(n - 1)],
+                           .position = at,
+                           .z = 8,
+                           .scale = scale,
+                           .rotation = rotation};
+    };
     dropShort(12);
-    EXPECT_EQ(d->garments[11]->getPosition(), d->pileSlots[11]);
-    EXPECT_FLOAT_EQ(d->garments[11]->getScaleX(), 0.5f);
-    EXPECT_FLOAT_EQ(d->garments[11]->getScaleY(), 0.5f);
-    EXPECT_FLOAT_EQ(d->garments[11]->getRotation(), Garment::pileTilt(11));
+    layout::expectRow(garment(12, slot(11), 0.5f, 100));
     carry(*d, 11);
     dropShort(11);
-    EXPECT_EQ(d->garments[10]->getPosition(), d->pileSlots[10]);
-    EXPECT_FLOAT_EQ(d->garments[10]->getRotation(), Garment::pileTilt(10));
+    layout::expectRow(garment(11, slot(10), 0.5f, 40));
     EXPECT_EQ(d->placedCount, 1);
 
     for (int i = 10; i >= 0; --i) carry(*d, i);
-    EXPECT_TRUE(samePoint(d->garments[0]->getPosition(), d->drumPoint));
-    EXPECT_FLOAT_EQ(d->garments[0]->getScale(), 0.45f);
+    layout::expectRow(garment(1, c.drumPoint, 0.45f, 0));
     closeDoor(*d);
     advance(dryingSeconds);
     openDoor(*d);
     dropShort(12);
-    EXPECT_EQ(d->garments[11]->getPosition(), d->drumPoint);
-    EXPECT_FLOAT_EQ(d->garments[11]->getScaleX(), 0.45f);
-    EXPECT_FLOAT_EQ(d->garments[11]->getScaleY(), 0.45f);
+    layout::expectRow(garment(12, c.drumPoint, 0.45f, d->garments[11]->getRotation()));
     EXPECT_EQ(d->placedCount, 0);
+}
+
+// The drum's 50-unit drop square, not the drum, is what a garment put in must meet: 2 units
+// short of its left edge the garment stays in the hand, 2 units over it lands.
+TEST_P(DrierRulesTest, AGarmentGoesIntoTheDrumWhenItMeetsTheDropSquare) {
+    switchOn(*d);
+    openDoor(*d);
+    down(slot(11));
+    ASSERT_TRUE(d->garmentPicked[11]);
+    const float halfWidth = d->garments[11]->getBoundingBox().size.width / 2;
+    const float left = c.dropTarget.x - 25;
+    move({left - halfWidth - 2, c.dropTarget.y});
+    EXPECT_FALSE(d->garmentPlaced[11]);
+    move({left - halfWidth + 2, c.dropTarget.y});
+    EXPECT_TRUE(d->garmentPlaced[11]);
+}
+
+// The basket's back, not its front, is what a garment taken out must meet: just above the front
+// it lands, just below the back it does not.
+TEST_P(DrierRulesTest, AGarmentTakenOutGoesIntoTheBasketWhenItMeetsTheBasketsBack) {
+    load(*d);
+    closeDoor(*d);
+    advance(dryingSeconds);
+    openDoor(*d);
+    up(c.doorWindow);
+    const engine::Rect back = d->basketBack->getBoundingBox();
+    const engine::Rect front = d->basketFront->getBoundingBox();
+    down(c.drumPoint);
+    ASSERT_TRUE(d->garmentPicked[11]);
+    const float halfHeight = d->garments[11]->getBoundingBox().size.height / 2;
+    ASSERT_GT(back.maxY(), front.maxY() + 4);
+    ASSERT_GT(back.minY(), front.minY() + 4);
+    move({back.midX(), back.minY() - halfHeight - 2});  // on the front only
+    EXPECT_FALSE(d->garmentPlaced[11]);
+    move({back.midX(), front.maxY() + halfHeight + 2});  // on the back only
+    EXPECT_TRUE(d->garmentPlaced[11]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dryers, DrierRulesTest,

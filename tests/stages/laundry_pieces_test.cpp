@@ -8,7 +8,9 @@
 #include "laundry/DropTarget.h"
 #include "laundry/HintArrow.h"
 #include "laundry/NextButton.h"
+#include "tests/stages/laundry_layout.h"
 #include "tests/support/BareLayerTest.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ TEST_F(LaundryPiecesTest, PileTiltByGarment) {
         EXPECT_EQ(garment->getParent(), layer());
         EXPECT_EQ(garment->getPicturePath(),
                   "washing scene/white dress/" + std::to_string(c.garment) + ".png");
+    }
+}
+
+TEST_F(LaundryPiecesTest, WashPilesLieOnTheirSlots) {
+    const GarmentSprites left =
+        ClothesPile::build(layer(), GarmentSet::Colour, ClothesPile::washLeftSlots, 8);
+    const GarmentSprites right =
+        ClothesPile::build(layer(), GarmentSet::White, ClothesPile::washRightSlots, 8);
+    {
+        SCOPED_TRACE("left pile");
+        const PileRows pile(left, piles::colourDress, piles::washLeft, 8, layer());
+        layout::expectLayout(pile.rows);
+    }
+    {
+        SCOPED_TRACE("right pile");
+        const PileRows pile(right, piles::whiteDress, piles::washRight, 8, layer());
+        layout::expectLayout(pile.rows);
     }
 }
 
@@ -113,10 +132,18 @@ TEST_F(LaundryPiecesTest, DropTargetIsAnInvisibleSquareThatStillMeetsItems) {
 TEST_F(LaundryPiecesTest, BasketBackAndFront) {
     engine::Sprite* back = Basket::addBack(layer(), {351.54892f, 8.000031f}, 5);
     engine::Sprite* front = Basket::addFront(layer(), {351.54892f, -23.99997f});
-    EXPECT_EQ(back->getPicturePath(), "washing scene/baskit/1.png");
-    EXPECT_EQ(front->getPicturePath(), "washing scene/baskit/2.png");
-    EXPECT_EQ(back->getLocalZOrder(), 5);
-    EXPECT_EQ(front->getLocalZOrder(), 10);
+    layout::expectLayout({
+        {.name = "back",
+         .node = back,
+         .picture = "washing scene/baskit/1.png",
+         .position = {351.54892f, 8.000031f},
+         .z = 5},
+        {.name = "front",
+         .node = front,
+         .picture = "washing scene/baskit/2.png",
+         .position = {351.54892f, -23.99997f},
+         .z = 10},
+    });
 }
 
 TEST_F(LaundryPiecesTest, HintArrowPulsesAndPointsWhereTheTargetIsNow) {
@@ -154,10 +181,22 @@ TEST_F(LaundryPiecesTest, HiddenNextButtonCannotBePressed) {
         sender = s;
     });
     frames(1);
-    EXPECT_EQ(next->getNormalImage()->getPicturePath(), "button/next.png");
-    EXPECT_EQ(next->getPosition(), engine::Vec2(908.1691f, 531.9999f));
-    EXPECT_EQ(next->getParent()->getLocalZOrder(), 20);
-    EXPECT_FALSE(next->isVisible());
+    layout::expectLayout({
+        {.name = "next button",
+         .node = next,
+         .picture = "button/next.png",
+         .position = {908.1691f, 531.9999f},
+         .scale = next->getScaleX(),  // pulsing; the pulse has its own test
+         .scaleY = next->getScaleY(),
+         .visible = false,
+         .selectedPicture = "button/next.png"},
+        {.name = "its menu",
+         .node = next->getParent(),
+         .position = {0, 0},
+         .z = 20,
+         .parent = layer()},
+    });
+    EXPECT_EQ(next->getParent()->getChildrenCount(), 1u) << "alone in its menu";
 
     tap(908.1691f, 531.9999f);
     advance(3);

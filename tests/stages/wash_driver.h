@@ -26,11 +26,15 @@ class WashDriver : public MachineDriver<Fixture> {
         this->drag(this->at(m.bottle), this->at(m.drawer));
         this->advance(7.6f);
     }
-    // Water, board button, detergent, switch on: ready to load.
-    void prepare(Washer& m) {
+    // Water, board button, detergent: the off switch is then enabled.
+    void readyToSwitchOn(Washer& m) {
         runWater(m);
         this->press(m.boardButton);
         pourDetergent(m);
+    }
+    // Ready to switch on, and switched on: ready to load.
+    void prepare(Washer& m) {
+        readyToSwitchOn(m);
         this->switchOn(m);
     }
     // From the loaded drum: wash, open, unload and close; the on switch is then enabled.
