@@ -1,7 +1,9 @@
 // The soak: ten whole roads in one process, from the launch and then on from the title scene
 // where each road ends, played by touches as the road tests play it, with the real sound backend
 // (on SDL's dummy driver) as a player's process has it. After each road: the live-object count
-// and the resident memory; both should stay flat after the first road.
+// and the resident memory; both should stay flat after the first road. Every picture is in the
+// cache before the first road, as the windowed program's warm-up puts it there, so that what
+// the cache keeps of the loading scene's random picks does not count as growth.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,10 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/media/SdlAudio.h"
+#include "engine/media/TextureCache.h"
 #include "tests/road/road_player.h"
 
 namespace {
@@ -54,6 +58,10 @@ class Soak : public RoadPlayer {
         freshRun();
         TearDown();
     }
+    void cacheEveryPicture() {
+        for (const std::string& path : engine::listAssets(".png"))
+            engine::TextureCache::instance().addImage(path);
+    }
     bool firstRoad() { return playWholeRoad(); }
     bool nextRoad() { return playRoadFromTitle(); }
 
@@ -70,6 +78,7 @@ void TenWholeRoads(benchmark::State& state) {
     for (auto _ : state) {
         Soak soak;
         soak.begin();
+        soak.cacheEveryPicture();
         std::vector<long> live, resident;
         for (int road = 0; road < roads; ++road) {
             if (!(road == 0 ? soak.firstRoad() : soak.nextRoad())) {
