@@ -32,14 +32,14 @@ class BoxPackingRoadTest
 TEST_F(BoxPackingRoadTest, FromTheColouredRackThroughTheBoxesAndTheDeliveryToTheTitle) {
     auto* rack = start<PackingScene>();
     Rack::playThrough(rack);
-    pressNextInto(rack->nextButton, "PackingScene", "BoxPackingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(rack->nextButton, "PackingScene", "BoxPackingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "the racks write no stage number";
     auto* packing = stage<BoxPackingScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
     Packing::playThrough(packing);
     ASSERT_FALSE(HasFatalFailure());
-    pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 4);
     EXPECT_EQ(javaCalls("showAddBanner"), 2u) << "the loading scene asks for no banner";
 
@@ -59,7 +59,7 @@ TEST_F(BoxPackingRoadTest, FromTheColouredRackThroughTheBoxesAndTheDeliveryToThe
 
     auto* delivery = stage<BoxDeliveryScene>();
     watchThrough(delivery);
-    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 4) << "the way back to the title writes nothing";
 }
 

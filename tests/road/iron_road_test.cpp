@@ -24,7 +24,7 @@ TEST_F(IronRoadTest, LoadingSceneOpensTheIroningStageWhichPlaysThroughToTheWhite
     playSet(iron, GarmentSet::Colour);
     EXPECT_FALSE(iron->nextItem->isVisible());
     playSet(iron, GarmentSet::White);
-    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(iron->nextItem, "IronScene", "Packing2Scene"));
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "the ironing stage writes no stage number";
 }
 

@@ -22,20 +22,20 @@ TEST_F(PackingRoadTest, FromTheIroningStageThroughBothFoldingRacksToTheBoxPackin
     auto* iron = start<IronScene>();
     // The ironing itself is played by the ironing stage's own tests; here only its way out.
     iron->nextItem->setVisible(true);
-    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(iron->nextItem, "IronScene", "Packing2Scene"));
     auto* white = stage<Packing2Scene>();
     EXPECT_EQ(white->garments[0]->getPicturePath(), "rack white cloth/1.png");
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
     playThrough(white);
-    pressNextInto(white->nextButton, "Packing2Scene", "PackingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(white->nextButton, "Packing2Scene", "PackingScene"));
     auto* coloured = stage<PackingScene>();
     EXPECT_EQ(coloured->garments[0]->getPicturePath(), "paking scene/rack cloth/1.png");
     EXPECT_TRUE(coloured->belt.isRunning()) << "a new belt, running while hanger 1 rides in";
 
     playThrough(coloured);
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "no chapter passed since the ironing";
-    pressNextInto(coloured->nextButton, "PackingScene", "BoxPackingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(coloured->nextButton, "PackingScene", "BoxPackingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 3) << "the box packing writes 4 on its own way out";
 }
 

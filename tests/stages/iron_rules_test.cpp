@@ -84,10 +84,14 @@ TEST_F(IronRulesTest, TheFiftiethStrokeSendsTheIronHomeWhileTheFingerIsDown) {
         EXPECT_NEAR(top->getScale(), p.scale, 1e-3f);
         EXPECT_EQ(stage->arrow->isVisible(), p.done);
         EXPECT_EQ(stage->garmentLocked.colour[11], !p.done);
+        EXPECT_EQ(stage->garmentPicked.colour[11], !p.done);
     }
     EXPECT_TRUE(samePlace(arrowAt(), {481.6902f, 451.99994f})) << "70 above the garment";
-    rub(3);
+    rub(3, false);
     EXPECT_TRUE(samePlace(at(stage->iron), ironHome)) << "locked after the ironing";
+    EXPECT_TRUE(samePlace(at(top), boardPoint)) << "it waits on the board to be touched";
+    EXPECT_EQ(top->getPicturePath(), "washing scene/color dress/12.png");
+    up(rubLeft);
 }
 
 // Let go midway, the iron goes home with the put-back sound; its strokes carry over, and the

@@ -226,10 +226,15 @@ TEST_F(MainSceneTest, LoopsKeepTheirShapeAndPace) {
     }
     EXPECT_FLOAT_EQ(title->playButton->getRotation(), 0) << "it turns with the door";
 
+    // The lips picture is re-applied at 3 s, 6 s, 9 s...: a size set in between lasts only until
+    // the next re-apply gives the picture's own back.
     const engine::Size lipsSize = title->lips->getContentSize();
-    advance(3);  // the lips picture re-applied twice by now
-    EXPECT_EQ(title->lips->getPicturePath(), "main page/character/lips.png");
+    title->lips->setContentSize({1, 1});
+    advance(1.45f);  // 5.95 s
+    EXPECT_EQ(title->lips->getContentSize(), engine::Size(1, 1));
+    advance(0.1f);
     EXPECT_EQ(title->lips->getContentSize(), lipsSize);
+    EXPECT_EQ(title->lips->getPicturePath(), "main page/character/lips.png");
 }
 
 // The hit area turns with the door: the button is found wherever the door has carried it.
