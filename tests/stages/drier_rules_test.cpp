@@ -87,6 +87,7 @@ TEST_P(DrierRulesTest, TheDoorIsDeadBeforeTheOffSwitchAndWhileDrying) {
 }
 
 TEST_P(DrierRulesTest, GarmentsAreTakenFromTheTopOnlyWithTheDoorOpen) {
+    EXPECT_FALSE(takes(12)) << "dryer still off, its door locked";
     switchOn(*d);
     EXPECT_FALSE(takes(12)) << "door closed";
     openDoor(*d);
