@@ -80,53 +80,58 @@ TEST_F(WholeRoadTest, FromTheLaunchThroughEveryStageBackToTheTitleScene) {
 
     auto* carWash = stage<CarWashScene>();
     CarWash::playThrough(*carWash);
-    pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene"));
     auto* collecting = stage<BoxCollectingScene>();
     EXPECT_EQ(collecting->driver->getPicturePath(), "characterincar/2.png");
     BoxCollect::playThrough(collecting);
-    pressNextInto(collecting->nextButton, "BoxCollectingScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(collecting->nextButton, "BoxCollectingScene", "LoadingScene"));
 
     // Chapter 2: washing, drying, both clothes lines.
     passLoading(2, "WashScene");
     auto* wash = stage<WashScene>();
     Wash::playThrough(wash->left);
     Wash::playThrough(wash->right);
-    pressNextInto(wash->nextButton, "WashScene", "DrierScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(wash->nextButton, "WashScene", "DrierScene"));
     auto* drier = stage<DrierScene>();
     Drier::playThrough(drier->left);
     Drier::playThrough(drier->right);
-    pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene"));
     auto* whiteLine = stage<ClotheswhiteDryScene>();
     Lines::playThrough(whiteLine);
-    pressNextInto(whiteLine->nextButton, "ClotheswhiteDryScene", "ClothesDryScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(whiteLine->nextButton, "ClotheswhiteDryScene", "ClothesDryScene"));
     auto* colouredLine = stage<ClothesDryScene>();
     Lines::playThrough(colouredLine);
-    pressNextInto(colouredLine->nextButton, "ClothesDryScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(colouredLine->nextButton, "ClothesDryScene", "LoadingScene"));
 
     // Chapter 3: ironing, both folding racks, the boxes.
     passLoading(3, "IronScene");
     auto* iron = stage<IronScene>();
     Iron::playThrough(iron);
-    pressNextInto(iron->nextItem, "IronScene", "Packing2Scene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(iron->nextItem, "IronScene", "Packing2Scene"));
     auto* whiteRack = stage<Packing2Scene>();
     Rack::playThrough(whiteRack);
     ASSERT_FALSE(HasFatalFailure());
-    pressNextInto(whiteRack->nextButton, "Packing2Scene", "PackingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(whiteRack->nextButton, "Packing2Scene", "PackingScene"));
     auto* colouredRack = stage<PackingScene>();
     Rack::playThrough(colouredRack);
     ASSERT_FALSE(HasFatalFailure());
-    pressNextInto(colouredRack->nextButton, "PackingScene", "BoxPackingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(colouredRack->nextButton, "PackingScene", "BoxPackingScene"));
     auto* packing = stage<BoxPackingScene>();
     Packing::playThrough(packing);
     ASSERT_FALSE(HasFatalFailure());
-    pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(packing->nextButton, "BoxPackingScene", "LoadingScene"));
 
     // Chapter 4: the boxes go back, and the road closes at the title scene.
     passLoading(4, "BoxDeliveryScene");
     auto* delivery = stage<BoxDeliveryScene>();
     EXPECT_EQ(delivery->driver->getPicturePath(), "characterincar/2.png");
     watchThrough(delivery);
-    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene"));
 
     // Every stage but the loading scene asked for the banner once; the title music, started
     // once at the launch, never stopped.
