@@ -27,13 +27,15 @@ class BoxCollectRoadTest : public RoadSteps<CarWashDriver<BoxCollectDriver<Stage
 TEST_F(BoxCollectRoadTest, TheVanWashLeadsThroughTheBoxCollectingStageAndLoadingToTheWashingStage) {
     auto* carWash = start<CarWashScene>();
     CarWash::playThrough(*carWash);
-    pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(carWash->nextButton, "CarWashScene", "BoxCollectingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 1) << "the van wash writes no stage number";
     auto* street = stage<BoxCollectingScene>();
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
     BoxCollect::playThrough(street);
-    pressNextInto(street->nextButton, "BoxCollectingScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(street->nextButton, "BoxCollectingScene", "LoadingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 2);
 
     // The loading clock runs from the start of the wipe, a frame and 0.55 s ago: 12.01 s with

@@ -36,7 +36,7 @@ TEST_F(BoxDeliveryRoadTest, TheFourthChapterDeliversTheBoxesAndClosesTheRoadAtTh
     EXPECT_EQ(javaCalls("showAddBanner"), 1u);
 
     watchThrough(delivery);
-    pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(delivery->nextButton, "BoxDeliveryScene", "MainScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 4) << "the title scene's play button writes 1";
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
     EXPECT_EQ(audio().musicPath(), "Sounds/bg.mp3");

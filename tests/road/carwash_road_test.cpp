@@ -41,7 +41,7 @@ TEST_F(CarWashRoadTest, TheChosenCharacterFadesIntoTheVanWashWhichPlaysThroughTo
 
     playThrough(*wash);
     const int sceneNumBefore = LoadingScene::sceneNum;
-    pressNextInto(wash->nextButton, "CarWashScene", "BoxCollectingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(wash->nextButton, "CarWashScene", "BoxCollectingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, sceneNumBefore) << "no stage number on this hand-over";
 }
 

@@ -22,20 +22,21 @@ TEST_F(ClothesLineRoadTest, FromTheDryerThroughBothClothesLinesToTheIroningChapt
     auto* drier = start<DrierScene>();
     Drier::playThrough(drier->left);
     Drier::playThrough(drier->right);
-    pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene"));
     auto* white = stage<ClotheswhiteDryScene>();
     EXPECT_EQ(white->garments[0]->getPicturePath(), "washing scene/white dress/1.png");
     EXPECT_EQ(javaCalls("showAddBanner"), 2u);
 
     playThrough(white);
     EXPECT_EQ(LoadingScene::sceneNum, 2);
-    pressNextInto(white->nextButton, "ClotheswhiteDryScene", "ClothesDryScene");
+    ASSERT_NO_FATAL_FAILURE(
+        pressNextInto(white->nextButton, "ClotheswhiteDryScene", "ClothesDryScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 2) << "no chapter passed between the two lines";
     auto* coloured = stage<ClothesDryScene>();
     EXPECT_EQ(coloured->garments[0]->getPicturePath(), "washing scene/color dress/1.png");
 
     playThrough(coloured);
-    pressNextInto(coloured->nextButton, "ClothesDryScene", "LoadingScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(coloured->nextButton, "ClothesDryScene", "LoadingScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 3);
 
     // The loading scene then opens the ironing stage.

@@ -24,7 +24,7 @@ TEST_F(DrierRoadTest, TheWashingStagesNextButtonOpensTheDryerStageWhichPlaysThro
     playThrough(drier->right);
     EXPECT_FALSE(drier->nextButton->isVisible());
     playThrough(drier->left);
-    pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(drier->nextButton, "DrierScene", "ClotheswhiteDryScene"));
     // The road goes on through the clothes lines in clothesline_road_test.cpp.
 }
 

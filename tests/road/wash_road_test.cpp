@@ -23,7 +23,7 @@ TEST_F(WashRoadTest, LoadingSceneOpensTheWashingStageWhichPlaysThroughToItsNextB
     playThrough(wash->left);
     EXPECT_FALSE(wash->nextButton->isVisible());
     playThrough(wash->right);
-    pressNextInto(wash->nextButton, "WashScene", "DrierScene");
+    ASSERT_NO_FATAL_FAILURE(pressNextInto(wash->nextButton, "WashScene", "DrierScene"));
     EXPECT_EQ(LoadingScene::sceneNum, 2) << "the washing stage writes no stage number";
 }
 

@@ -240,6 +240,7 @@ TEST_F(CarWashLayoutTest, EachToolSlidesInAndFliesAwayAtItsPace) {
                            .position = (from + t.leaveTo) * 0.5f,
                            .z = t.z,
                            .flipX = t.mirrored});
+        tap(wash->tool(k)->getPosition());  // a finished tool is not taken: it flies on
         advance(t.leaveSeconds / 2 + 0.05f);
         layout::expectRow({.name = "gone",
                            .node = wash->tool(k),

@@ -66,6 +66,7 @@ TEST_F(CarWashSceneryTest, TheBirdFlapsItsWingsEveryFifthOfASecond) {
     } frames_[] = {
         {0.1f, "spa scene/bird ani/1.png"},  {0.3f, "spa scene/bird ani/2.png"},
         {0.5f, "spa scene/bird ani/1.png"},  {0.7f, "spa scene/bird ani/2.png"},
+        {1.1f, "spa scene/bird ani/2.png"},  {4.9f, "spa scene/bird ani/1.png"},
         {10.1f, "spa scene/bird ani/1.png"}, {10.3f, "spa scene/bird ani/2.png"},
     };
     float now = 0;

@@ -81,6 +81,11 @@ TEST_F(CarWashSoundsTest, ContactToolsAreHeardOnlyWhileTheyTouchTheirDirt) {
         EXPECT_FALSE(stopped(ids[1]));
         lift();
         EXPECT_TRUE(stopped(ids[1]));
+        // Let go on the dirt, taken again and put straight back on it: heard afresh.
+        grab(*wash, c.step);
+        rub(c.step, dirt, 1);
+        EXPECT_EQ(started(c.sound).size(), 3 * c.loopsAtOnce);
+        lift();
     }
 }
 

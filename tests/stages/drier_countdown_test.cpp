@@ -119,6 +119,9 @@ TEST_F(DrierCountdownTest, TheLightChangesEveryPointFourSecondsUntilSwitchedOff)
     expectPictureLoop(d.light, {"light ani/1.png", "light ani/2.png", "light ani/3.png"}, 24, 720,
                       [&] { frames(1); });
     EXPECT_EQ(drier->right.light->getPicturePath(), "light ani/1.png");
+    switchOn(drier->right);
+    expectPictureLoop(drier->right.light, {"light ani/1.png", "light ani/2.png", "light ani/3.png"},
+                      24, 720, [&] { frames(1); });
 
     openDoor(d);
     carryAll(d);

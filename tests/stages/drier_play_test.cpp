@@ -189,12 +189,13 @@ TEST_P(DrierPlayTest, TheHintArrowLeadsThroughEveryStep) {
                 0.05f);
     expectArrow(d, c.doorWindow, 60, "dried");
     audio().clear();
-    openDoor(d);
+    down(c.doorWindow);
     // The same touch takes garment 12, which lies in the drum under the door.
     sounds::expectPlayed(audio(), {{click}, {click}});
+    expectArrow(d, c.drumOpening, 70, "door open again");
     up(c.doorWindow);
     doorShut(false);
-    expectArrow(d, c.drumOpening, 70, "door open again");
+    expectArrow(d, c.drumOpening, 70, "garment 12 let go at once");
     const float dried = d.garments[11]->getRotation();
     down(c.drumPoint);
     move(aside);

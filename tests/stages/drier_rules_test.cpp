@@ -76,9 +76,18 @@ TEST_P(DrierRulesTest, TheDoorIsDeadBeforeTheOffSwitchAndWhileDrying) {
     EXPECT_TRUE(doorOpen());
     // The same touch may also take garment 12, which lies in the drum under the door.
     EXPECT_GT(audio().countEffect("Sounds/click.mp3"), clicks);
+
+    // Emptying the drum: the door stays open until the 12th garment is back in the basket.
+    for (int n = 12; n >= 2; --n) carry(*d, n - 1);
+    closeDoor(*d);
+    EXPECT_TRUE(doorOpen()) << "closed with 11 garments in the basket";
+    carry(*d, 0);
+    closeDoor(*d);
+    EXPECT_FALSE(doorOpen());
 }
 
 TEST_P(DrierRulesTest, GarmentsAreTakenFromTheTopOnlyWithTheDoorOpen) {
+    EXPECT_FALSE(takes(12)) << "dryer still off, its door locked";
     switchOn(*d);
     EXPECT_FALSE(takes(12)) << "door closed";
     openDoor(*d);
