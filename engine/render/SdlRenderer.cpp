@@ -434,7 +434,7 @@ std::pair<int, int> bandRows(int band, int h) {
 
 }  // namespace
 
-// The incoming scene is opaque and underneath, so it is drawn straight into the frame, and only
+// The incoming scene lies underneath as it is, so it is drawn straight into the frame, and only
 // where the old one does not hide it; the old one goes through a target only where it fades.
 // That keeps a transition frame's fill work, the most a software GL does in any frame, near an
 // ordinary frame's.
