@@ -89,7 +89,7 @@ BENCHMARK(EightCelebrationsForAMinute)->Unit(benchmark::kMillisecond)->UseRealTi
 
 // Runs the program on the road script with these extra arguments and gives its peak resident
 // memory in bytes, as the kernel counted it; 0 when it failed.
-double peakResidentOfARoad(const std::vector<std::string>& extra) {
+double peakResidentOfARoad(const std::vector<std::string>& extra, bool headless) {
     std::vector<std::string> args = {SUDSBURY_GAME,
                                      "--interstitial",
                                      "never",
@@ -107,6 +107,10 @@ double peakResidentOfARoad(const std::vector<std::string>& extra) {
     if (child < 0) return 0;
     if (child == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (headless)
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr))
             execv(argv[0], argv.data());
         _exit(127);
@@ -124,11 +128,11 @@ void PeakMemoryOfARoad(benchmark::State& state, bool window) {
         state.SkipWithError("no display: run under xvfb-run for the window");
         return;
     }
-    if (!window) setenv("SDL_VIDEODRIVER", "dummy", 1);
     double peak = 0;
     for (auto _ : state) {
         peak = peakResidentOfARoad(window ? std::vector<std::string>{"--window", "960x640"}
-                                          : std::vector<std::string>{"--headless"});
+                                          : std::vector<std::string>{"--headless"},
+                                   !window);
         if (peak == 0) {
             state.SkipWithError("the replay failed");
             return;
