@@ -1,7 +1,7 @@
 // Whole stages on the software renderer, as headless screenshots draw them: a hand-over frame
 // (the stage built and first drawn) with the texture cache cold and warm, and the busiest frame
 // of three heavy stages drawn as rectangle copies, through the triangle filler as before, and by
-// a plain SDL_RenderGeometry loop of the same triangles.
+// a plain SDL_RenderGeometry loop of the same triangles; and a transition frame of each kind.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/control/GLView.h"
 #include "engine/control/SceneControl.h"
+#include "engine/control/Transition.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,29 @@ void BM_BusiestFrame(benchmark::State& state) {
                    (state.range(1) ? " rectangles" : " triangles"));
 }
 BENCHMARK(BM_BusiestFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A transition frame halfway from the character choice to the van wash, each kind: the most
+// fill work any frame asks of the renderer.
+void BM_TransitionFrame(benchmark::State& state) {
+    constexpr TransitionKind kinds[] = {TransitionKind::FadeUp, TransitionKind::VerticalProgress,
+                                        TransitionKind::CrossFade};
+    const TransitionKind kind = kinds[state.range(0)];
+    Game& g = game();
+    g.open(Stage::SelectionScene, 1);
+    RefPtr<Scene> incoming(road::createScene(Stage::CarWashScene));
+    incoming->onEnter();
+    Scene* outgoing = SceneControl::instance().getRunningScene();
+    for (auto _ : state) {
+        g.renderer->beginFrame();
+        g.renderer->drawTransition(kind, 0.5f, outgoing, incoming.get());
+        g.renderer->endFrame();
+    }
+    incoming->onExit();
+    state.SetLabel(kind == TransitionKind::FadeUp             ? "fade up"
+                   : kind == TransitionKind::VerticalProgress ? "vertical wipe"
+                                                              : "cross-fade");
+}
+BENCHMARK(BM_TransitionFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // What the engine drew, in output pixels, kept to be drawn again by a plain loop.
 struct Recorder : Renderer {

@@ -1,5 +1,5 @@
 // SDL drawing: design coordinates mapped over the whole output (exact fit, y up), textures
-// uploaded once per renderer, transitions composited from two render targets.
+// uploaded once per renderer, a fading scene drawn through a render target.
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
@@ -162,8 +162,7 @@ SdlRenderer::~SdlRenderer() {
                 ++it;
             }
     }
-    for (SDL_Texture* t : targets)
-        if (t) SDL_DestroyTexture(t);
+    if (fadeTarget) SDL_DestroyTexture(fadeTarget);
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -385,84 +384,109 @@ bool SdlRenderer::anyTurnedAcross(std::span<const Vertex> vertices,
     return false;
 }
 
-SDL_Texture* SdlRenderer::target(int index) {
+SDL_Texture* SdlRenderer::target() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w != targetWidth || h != targetHeight) {
-        for (SDL_Texture*& t : targets)
-            if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+        if (fadeTarget) SDL_DestroyTexture(std::exchange(fadeTarget, nullptr));
         targetWidth = w;
         targetHeight = h;
     }
-    if (!targets[index]) {
-        targets[index] =
+    if (!fadeTarget) {
+        fadeTarget =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!targets[index])
+        if (!fadeTarget)
             log(std::string("render: cannot make a transition target: ") + SDL_GetError());
     }
-    return targets[index];
+    return fadeTarget;
 }
 
-void SdlRenderer::drawSceneInto(Scene* scene, SDL_Texture* texture) {
-    SDL_SetRenderTarget(renderer, texture);
-    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer);
-    if (scene) drawScene(*scene);
-    SDL_SetRenderTarget(renderer, nullptr);
+// Draws the scene into the target (null: the frame) over the clear colour, only within rows
+// (y, height) of the output when given.
+void SdlRenderer::drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Rect* rows) {
+    if (texture) {
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer);
+    }
+    if (rows && rows->h <= 0) {
+        if (texture) SDL_SetRenderTarget(renderer, nullptr);
+        return;
+    }
+    if (rows) SDL_RenderSetClipRect(renderer, rows);
+    drawScene(scene);
+    if (rows) SDL_RenderSetClipRect(renderer, nullptr);
+    if (texture) SDL_SetRenderTarget(renderer, nullptr);
 }
 
+namespace {
+
+// How far a band of the fade-up (0 at the bottom) has faded at this progress, 0..1.
+float bandFaded(int band, float progress) {
+    const float bottom = float(band) / kFadeUpBands;
+    return std::clamp((progress * (1 + kFadeUpSoftness) - bottom) / kFadeUpSoftness, 0.0f, 1.0f);
+}
+
+// Rows of band (0 at the bottom) in an output h pixels high: top and one past the base.
+std::pair<int, int> bandRows(int band, int h) {
+    return {h - (band + 1) * h / kFadeUpBands, h - band * h / kFadeUpBands};
+}
+
+}  // namespace
+
+// The incoming scene lies underneath as it is, so it is drawn straight into the frame, and only
+// where the old one does not hide it; the old one goes through a target only where it fades.
+// That keeps a transition frame's fill work, the most a software GL does in any frame, near an
+// ordinary frame's.
 void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* outgoing,
                                  Scene* incoming) {
     progress = std::clamp(progress, 0.0f, 1.0f);
-    if (kind == TransitionKind::None || !outgoing || !incoming ||
-        !SDL_RenderTargetSupported(renderer)) {
+    if (kind == TransitionKind::None || !outgoing || !incoming) {
         Renderer::drawTransition(kind, progress, outgoing, incoming);
         return;
     }
-    SDL_Texture* out = target(0);
-    SDL_Texture* in = target(1);
-    if (!out || !in) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (kind == TransitionKind::VerticalProgress) {
+        // What is left of the old scene shrinks towards the bottom edge.
+        const int rows = std::clamp(int(std::lround((1 - progress) * h)), 0, h);
+        const SDL_Rect above{0, 0, w, h - rows}, below{0, h - rows, w, rows};
+        drawSceneInto(*incoming, nullptr, &above);
+        drawSceneInto(*outgoing, nullptr, &below);
+        return;
+    }
+    SDL_Texture* out = SDL_RenderTargetSupported(renderer) ? target() : nullptr;
+    if (!out) {
         Renderer::drawTransition(kind, progress, outgoing, incoming);
         return;
     }
-    drawSceneInto(outgoing, out);
-    drawSceneInto(incoming, in);
-    composite(kind, progress, out, in);
-}
-
-void SdlRenderer::composite(TransitionKind kind, float progress, SDL_Texture* out,
-                            SDL_Texture* in) {
-    const int w = targetWidth, h = targetHeight;
-    SDL_SetTextureBlendMode(in, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(in, 255);
-    SDL_RenderCopy(renderer, in, nullptr, nullptr);
+    if (kind == TransitionKind::CrossFade) {
+        drawSceneInto(*outgoing, out, nullptr);
+        drawScene(*incoming);
+        SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - progress) * 255)));
+        SDL_RenderCopy(renderer, out, nullptr, nullptr);
+        SDL_SetTextureAlphaMod(out, 255);
+        return;
+    }
+    // Fade-up: the bottom bands fade first, so the bands still showing some of the old scene
+    // are the top ones and those showing some of the new one the bottom ones.
+    int showingOld = kFadeUpBands, showingNew = 0;  // first band not fully faded, bands faded
+    for (int band = kFadeUpBands - 1; band >= 0; --band) {
+        if (bandFaded(band, progress) < 1) showingOld = band;
+        if (bandFaded(band, progress) > 0 && showingNew == 0) showingNew = band + 1;
+    }
+    const int oldBase = showingOld < kFadeUpBands ? bandRows(showingOld, h).second : 0;
+    const int newTop = showingNew > 0 ? bandRows(showingNew - 1, h).first : h;
+    const SDL_Rect oldRows{0, 0, w, oldBase}, newRows{0, newTop, w, h - newTop};
+    drawSceneInto(*outgoing, out, &oldRows);
+    drawSceneInto(*incoming, nullptr, &newRows);
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    switch (kind) {
-        case TransitionKind::CrossFade:
-            SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - progress) * 255)));
-            SDL_RenderCopy(renderer, out, nullptr, nullptr);
-            break;
-        case TransitionKind::VerticalProgress: {
-            // What is left of the old scene shrinks towards the bottom edge.
-            int rows = int(std::lround((1 - progress) * h));
-            SDL_Rect part{0, h - rows, w, rows};
-            SDL_SetTextureAlphaMod(out, 255);
-            if (rows > 0) SDL_RenderCopy(renderer, out, &part, &part);
-            break;
-        }
-        case TransitionKind::FadeUp:
-            for (int band = 0; band < kFadeUpBands; ++band) {
-                float bottom = float(band) / kFadeUpBands;
-                float faded = std::clamp(
-                    (progress * (1 + kFadeUpSoftness) - bottom) / kFadeUpSoftness, 0.0f, 1.0f);
-                int top = h - (band + 1) * h / kFadeUpBands, base = h - band * h / kFadeUpBands;
-                SDL_Rect part{0, top, w, base - top};
-                SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - faded) * 255)));
-                if (faded < 1) SDL_RenderCopy(renderer, out, &part, &part);
-            }
-            break;
-        case TransitionKind::None:
-            break;
+    for (int band = showingOld; band < kFadeUpBands; ++band) {
+        const auto [top, base] = bandRows(band, h);
+        const SDL_Rect part{0, top, w, base - top};
+        SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - bandFaded(band, progress)) * 255)));
+        SDL_RenderCopy(renderer, out, &part, &part);
     }
     SDL_SetTextureAlphaMod(out, 255);
 }

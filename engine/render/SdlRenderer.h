@@ -7,6 +7,7 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -65,10 +66,8 @@ class SdlRenderer : public Renderer {
     bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad);
     void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
-    SDL_Texture* target(int index);
-    void drawSceneInto(Scene* scene, SDL_Texture* texture);
-    void composite(TransitionKind kind, float progress, SDL_Texture* outgoing,
-                   SDL_Texture* incoming);
+    SDL_Texture* target();
+    void drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Rect* rows);
     void forget(Handle* handle) { handles.erase(handle); }
 
     SDL_Renderer* renderer = nullptr;
@@ -79,7 +78,7 @@ class SdlRenderer : public Renderer {
     bool rectangleCopies = true;
     Color4B clearColor{0, 0, 0, 255};
     std::unordered_set<Handle*> handles;
-    SDL_Texture* targets[2] = {nullptr, nullptr};
+    SDL_Texture* fadeTarget = nullptr;  // the outgoing scene of a fade, made once
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
     std::size_t batches = 0;

@@ -3,6 +3,7 @@
 #include "host/desktop/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 
@@ -442,6 +443,12 @@ void Host::finish() {
 }
 
 int runMain(int argc, char** argv, void (*startup)(void*)) {
+#ifdef M_MMAP_THRESHOLD
+    // Decoded pictures are freed once uploaded; mapped one by one, each goes back to the system
+    // at once instead of leaving holes in the heap (glibc would otherwise raise the threshold
+    // after the first such free and keep them on the heap).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     ParsedOptions parsed = parseOptions(arguments);
     if (parsed.outcome == ParsedOptions::Outcome::UsageError) {

@@ -81,6 +81,30 @@ TEST_F(TextureWarmUpTest, QueuedPicturesReachTheCacheAndTheRendererOneAFrame) {
     EXPECT_NE(logs.back().find("broken.png"), std::string::npos);
 }
 
+// The game's own pictures with SDL_image on both threads at once: the worker warms the folder
+// while the game loads some on demand, and every picture has the pixels a plain decode gives.
+TEST_F(TextureWarmUpTest, PicturesWarmedWhileOthersLoadOnDemandMatchPlainDecodes) {
+    TextureCache& cache = TextureCache::instance();
+    cache.setDecoder(nullptr);
+    setAssetRoot(SUDSBURY_SOURCE_ASSETS);
+    std::vector<std::string> paths = listAssets(".png");
+    ASSERT_GE(paths.size(), 20u);
+    paths.resize(20);
+    TextureWarmUp::instance().add(paths);
+    for (auto it = paths.rbegin(); it != paths.rbegin() + 5; ++it) cache.addImage(*it);
+    framesUntilWarm();
+    for (const std::string& path : paths) {
+        Texture* texture = cache.addImage(path);
+        ASSERT_NE(texture, nullptr) << path;
+        std::string why;
+        std::optional<DecodedImage> plain = cache.currentDecoder()(*resolveAssetPath(path), why);
+        ASSERT_TRUE(plain) << path << ": " << why;
+        EXPECT_EQ(texture->width(), plain->width) << path;
+        EXPECT_TRUE(texture->pixels() == plain->rgba) << path;
+    }
+    cache.removeAll();
+}
+
 TEST_F(TextureWarmUpTest, ThePicturesOfTheAssetFolderAreListedInOrderWithoutHiddenOnes) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "sudsbury-list-assets";
