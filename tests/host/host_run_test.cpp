@@ -61,12 +61,7 @@ class HostRun : public testing::Test {
         }
         using namespace std::chrono;
         const auto deadline = steady_clock::now() + seconds(20);
-        auto read = [](const fs::path& f) {
-            std::ifstream in(f);
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        };
+        auto read = testsupport::readFile;
         // The handlers are in place before the seed is logged.
         while (read(out).find("random: seed") == std::string::npos &&
                steady_clock::now() < deadline)
