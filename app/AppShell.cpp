@@ -5,6 +5,7 @@
 #include "engine/control/SceneControl.h"
 #include "engine/core/Log.h"
 #include "shell/MainScene.h"
+#include "shell/StagePictures.h"
 
 extern "C" void engine_app_init(void*) {
     engine::log(engine::LogPriority::Debug, "main", __func__);
@@ -31,6 +32,7 @@ bool AppShell::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::ExactFit);
     control.setProjection(engine::Projection::TwoD);
     control.runWithScene(MainScene::createScene());
+    road::wantPicturesFor(Stage::MainScene);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
 #include "shell/SelectionScene.h"
+#include "shell/StagePictures.h"
 
 namespace road {
 namespace {
@@ -36,6 +37,7 @@ void replaceWith(Stage stage, engine::Transition transition) {
     engine::Scene* next = createScene(stage);
     if (!next) return;
     engine::SceneControl::instance().replaceScene(next, transition);
+    wantPicturesFor(stage);
 }
 
 }  // namespace

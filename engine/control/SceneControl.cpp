@@ -8,6 +8,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/media/TextureCache.h"
 #include "engine/media/TextureWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,8 @@ void SceneControl::replaceScene(Scene* scene, Transition transition) {
     }
     pendingNext = scene;
     pendingTransition = transition;
+    // The scene was built in this tick: what it asked for stays once the old scene is gone.
+    releaseSince = TextureCache::instance().currentTick();
 }
 
 float SceneControl::transitionProgress() const {
@@ -139,6 +142,7 @@ void SceneControl::mainLoop(float dt) {
     if (dt > kLongestFrame) dt = interval;
     if (dt < 0) dt = 0;
     ++frames;
+    TextureCache::instance().nextTick();
     elapsed += dt;
     if (!paused) {
         theScheduler().update(dt);
@@ -177,7 +181,9 @@ void SceneControl::finishReplacement() {
         if (old) leave(*old);
         next->onEnter();
         next->onEnterTransitionDidFinish();
-        return;  // old goes with its last reference here
+        old.reset();
+        TextureCache::instance().releaseUnused(releaseSince);
+        return;
     }
     // Both scenes run from the start of the transition; input waits until it ends.
     theDispatcher().setEnabled(false);
@@ -196,6 +202,8 @@ void SceneControl::stepTransition(float dt) {
     if (old) leave(*old);
     theDispatcher().setEnabled(true);
     running->onEnterTransitionDidFinish();
+    old.reset();
+    TextureCache::instance().releaseUnused(releaseSince);
 }
 
 Scheduler& SceneControl::getScheduler() {

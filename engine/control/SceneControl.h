@@ -1,5 +1,7 @@
 // The one scene control: runs and replaces scenes, pauses, and steps one frame at a time.
 #pragma once
+#include <cstdint>
+
 #include "engine/control/Transition.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -91,6 +93,7 @@ class SceneControl {
     Renderer* renderer = nullptr;
     unsigned long frames = 0;
     double elapsed = 0;
+    std::uint64_t releaseSince = 0;  // the texture cache's tick the pending scene was built in
 };
 
 }  // namespace engine

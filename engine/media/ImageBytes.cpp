@@ -21,19 +21,25 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 }  // namespace
 
 std::optional<DecodedImage> surfaceToImage(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return std::nullopt;
+    // A palette picture goes through an RGBA surface first: a pixel conversion knows no palette.
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!rgba) return std::nullopt;
+        std::optional<DecodedImage> image = surfaceToImage(rgba);
+        SDL_FreeSurface(rgba);
+        return image;
+    }
+    // Converted straight into the image's own rows: a large picture is held twice at most.
     DecodedImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + std::size_t(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    image.width = surface->w;
+    image.height = surface->h;
+    image.rgba.resize(std::size_t(surface->w) * surface->h * 4);
+    SDL_LockSurface(surface);
+    const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                            surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                                            image.rgba.data(), surface->w * 4);
+    SDL_UnlockSurface(surface);
+    if (converted != 0) return std::nullopt;
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageBytes.h"
+#include "engine/media/TextureWarmUp.h"
 
 namespace engine {
 
@@ -19,7 +20,10 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::addImage(const std::string& path) {
-    if (auto it = textures.find(path); it != textures.end()) return it->second.get();
+    if (auto it = textures.find(path); it != textures.end()) {
+        it->second.asked = tick;
+        return it->second.texture.get();
+    }
     if (failed.count(path)) return nullptr;
     const std::optional<std::string> full = resolveAssetPath(path);  // logs a refusal itself
     std::optional<DecodedImage> image;
@@ -37,7 +41,7 @@ Texture* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     texture->setDropPixelsOnceUploaded(dropPixels);
-    textures[path] = texture;
+    textures[path] = Entry{texture, tick, true};
     return texture;
 }
 
@@ -46,7 +50,7 @@ void TextureCache::addTexture(const std::string& path, Texture* texture) {
         log("texture: addTexture with null for '" + path + "'; nothing cached");
         return;
     }
-    textures[path] = texture;
+    textures[path] = Entry{texture, tick, false};
     failed.erase(path);
 }
 
@@ -72,14 +76,64 @@ void TextureCache::setMaxPictureSide(int side) {
 }
 
 Texture* TextureCache::addDecoded(const std::string& path, DecodedImage image) {
-    if (auto it = textures.find(path); it != textures.end()) return it->second.get();
+    if (auto it = textures.find(path); it != textures.end()) return it->second.texture.get();
     ++decodes;
     Texture* texture = Texture::create(image.width, image.height, std::move(image.rgba), path);
     if (!texture) return nullptr;
     texture->setDropPixelsOnceUploaded(dropPixels);
     failed.erase(path);
-    textures[path] = texture;
+    // Decoded ahead is not asked for: only being wanted or shown keeps it.
+    textures[path] = Entry{texture, 0, true};
     return texture;
+}
+
+void TextureCache::setWanted(std::vector<std::string> pathsAndFolders) {
+    wanted = std::move(pathsAndFolders);
+}
+
+bool TextureCache::listHolds(const std::vector<std::string>& pathsAndFolders,
+                             const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view folder = slash == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(path).substr(0, slash + 1);
+    return std::any_of(pathsAndFolders.begin(), pathsAndFolders.end(), [&](const std::string& w) {
+        return w.ends_with("/*") ? std::string_view(w).substr(0, w.size() - 1) == folder
+                                 : w == path;
+    });
+}
+
+void TextureCache::releaseUnused(std::uint64_t askedSince) {
+    if (releaseOn)
+        std::erase_if(textures, [&](const auto& item) {
+            const Entry& entry = item.second;
+            return entry.fromFile && entry.asked < askedSince &&
+                   entry.texture->referenceCount() == 1 && !isWanted(item.first);
+        });
+    queueWanted();
+}
+
+void TextureCache::setDecodeAhead(bool on) {
+    decodeAhead = on;
+    queueWanted();
+}
+
+void TextureCache::queueWanted() const {
+    if (!decodeAhead || wanted.empty()) return;
+    std::vector<std::string> paths;
+    std::vector<std::string> pictures;
+    for (const std::string& w : wanted) {
+        if (!w.ends_with("/*")) {
+            paths.push_back(w);
+            continue;
+        }
+        if (pictures.empty()) pictures = listAssets(".png");
+        const std::string_view folder = std::string_view(w).substr(0, w.size() - 1);
+        for (const std::string& path : pictures)
+            if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos)
+                paths.push_back(path);
+    }
+    TextureWarmUp::instance().add(paths);  // skips what is cached or queued
 }
 
 }  // namespace engine

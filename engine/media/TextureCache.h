@@ -1,9 +1,12 @@
-// Loads each picture once by asset path and keeps it for the run.
+// Loads each picture once by asset path and keeps it for the run, or, where memory counts, for
+// as long as a scene shows it or the game says it is wanted.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/media/Texture.h"
 
@@ -41,14 +44,45 @@ class TextureCache {
     // Puts a picture decoded elsewhere (the warm-up, with currentDecoder()) under its path, as
     // addImage would have; a path already cached keeps its texture.
     Texture* addDecoded(const std::string& path, DecodedImage image);
+    // Wanted pictures: those of the stage on screen and of the one that comes next, as asset
+    // paths or as folders written "folder/*" (every picture directly in it). Replaces the
+    // set before; a picture wanted stays cached while nothing shows it.
+    void setWanted(std::vector<std::string> pathsAndFolders);
+    bool isWanted(const std::string& path) const { return listHolds(wanted, path); }
+    // Whether a list of paths and "folder/*" entries, as setWanted takes, names the path.
+    static bool listHolds(const std::vector<std::string>& pathsAndFolders, const std::string& path);
+    // Off by default (every picture stays for the run). On, releaseUnused gives back the pictures
+    // decoded from files that nothing holds, nobody asked for since a given tick and nobody wants.
+    // A picture released is decoded afresh when asked for again.
+    void setReleaseUnused(bool on) { releaseOn = on; }
+    // Asks come in ticks (the scene control's frames): a scene built in the tick its
+    // replacement starts keeps what it asked for, even pictures it shows only later.
+    void nextTick() { ++tick; }
+    std::uint64_t currentTick() const { return tick; }
+    // Releases as above (when on), then queues the wanted pictures not cached yet for decoding
+    // ahead (when on). The scene control calls it once an outgoing scene is gone.
+    void releaseUnused(std::uint64_t askedSince);
+    // Off by default: decoding ahead needs a worker thread and a renderer taking pictures each
+    // frame. Turning it on queues the wanted pictures not cached yet at once.
+    void setDecodeAhead(bool on);
+
     // The longest picture side taken (PictureLimits::side unless lowered, for instance to what
     // the renderer can hold); a larger value keeps the engine's own limit.
     void setMaxPictureSide(int side);
     int maxPictureSide() const { return maxSide; }
 
   private:
+    struct Entry {
+        RefPtr<Texture> texture;
+        std::uint64_t asked = 0;  // the tick addImage last gave it out; 0 for never
+        bool fromFile = false;    // only these can be decoded again after a release
+    };
     TextureCache();
-    std::map<std::string, RefPtr<Texture>> textures;
+    void queueWanted() const;
+    std::map<std::string, Entry> textures;
+    std::vector<std::string> wanted;
+    std::uint64_t tick = 1;
+    bool releaseOn = false, decodeAhead = false;
     std::map<std::string, bool> failed;
     Decoder decoder;
     unsigned decodes = 0;

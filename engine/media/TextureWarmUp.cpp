@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kAhead = 2;
+constexpr std::size_t kAhead = 1;
 }  // namespace
 
 TextureWarmUp& TextureWarmUp::instance() {

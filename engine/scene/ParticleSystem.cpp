@@ -262,6 +262,10 @@ void ParticleSystem::resetSystem() {
     state->particles.clear();
 }
 
+Texture* ParticleSystem::getTexture() const {
+    return state->texture.get();
+}
+
 bool ParticleSystem::isActive() const {
     return state->active;
 }

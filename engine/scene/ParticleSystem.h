@@ -49,6 +49,7 @@ class ParticleSystem : public Node {
     // Restarts emission from the beginning.
     void resetSystem();
     bool isActive() const;
+    Texture* getTexture() const;
     // Takes the system out of its parent once emission has ended and the last particle died.
     void setAutoRemoveOnFinish(bool on) { autoRemove = on; }
     int getParticleCount() const;

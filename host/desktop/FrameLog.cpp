@@ -1,6 +1,9 @@
 // The frame-timing log, written as tab-separated lines with a header.
 #include "host/desktop/FrameLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/control/SceneControl.h"
@@ -37,11 +40,25 @@ std::unique_ptr<FrameLog> FrameLog::fromEnvironment(engine::Renderer& drawer) {
         std::fprintf(stderr, "sudsbury: cannot write the frame log '%s'\n", path);
         return nullptr;
     }
-    std::fputs("frame\tstage\tinput_ms\tupdate_ms\tdraw_ms\tpresent_ms\ttotal_ms\tbatches\n", file);
+    std::fputs(
+        "frame\tstage\tinput_ms\tupdate_ms\tdraw_ms\tpresent_ms\ttotal_ms\tbatches\tresident_kB\n",
+        file);
     return std::unique_ptr<FrameLog>(new FrameLog(file, drawer));
 }
 
-FrameLog::FrameLog(std::FILE* file, engine::Renderer& r) : out(file), drawer(r) {}
+FrameLog::FrameLog(std::FILE* file, engine::Renderer& r)
+    : out(file), drawer(r), statm(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {}
+
+// Resident memory now, from the kernel's page count (0 where it cannot be read).
+long FrameLog::residentKilobytes() const {
+    char text[128];
+    const ssize_t got = statm < 0 ? -1 : pread(statm, text, sizeof text - 1, 0);
+    if (got <= 0) return 0;
+    text[got] = 0;
+    long size = 0, pages = 0;
+    if (std::sscanf(text, "%ld %ld", &size, &pages) != 2) return 0;
+    return pages * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 FrameLog::~FrameLog() {
     // The process's peak resident memory so far, as the kernel counts it.
@@ -54,6 +71,7 @@ FrameLog::~FrameLog() {
         std::fclose(status);
     }
     std::fclose(out);
+    if (statm >= 0) close(statm);
 }
 
 void FrameLog::frameStarts() {
@@ -70,9 +88,10 @@ void FrameLog::frameEnds() {
     if (control.getIncomingScene()) stage += ">" + stageOf(control.getIncomingScene());
     // Input is what the host did before the engine's frame began: events and script touches,
     // which is where a touch builds the next stage.
-    std::fprintf(out, "%ld\t%s\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\n", ++frame, stage.c_str(),
+    std::fprintf(out, "%ld\t%s\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\t%ld\n", ++frame, stage.c_str(),
                  millis(inputDone - started), millis(updated - inputDone), millis(drawn - updated),
-                 millis(presented - drawn), millis(ended - started), drew ? batchesOf(drawer) : 0);
+                 millis(presented - drawn), millis(ended - started), drew ? batchesOf(drawer) : 0,
+                 residentKilobytes());
 }
 
 void FrameLog::beginFrame() {

@@ -1,5 +1,5 @@
 // The frame-timing log: per frame the stage, the time spent on input, update, draw and present,
-// and the draw batches; on only when SUDSBURY_FRAME_LOG names the file to write.
+// the draw batches and the resident memory; on only when SUDSBURY_FRAME_LOG names the file.
 #pragma once
 #include <chrono>
 #include <cstdio>
@@ -38,12 +38,14 @@ class FrameLog : public engine::Renderer {
   private:
     using Clock = std::chrono::steady_clock;
     FrameLog(std::FILE* file, engine::Renderer& drawer);
+    long residentKilobytes() const;
 
     std::FILE* out = nullptr;
     engine::Renderer& drawer;
     long frame = 0;
     Clock::time_point started, inputDone, updated, drawn, presented;
     bool drew = false;
+    int statm = -1;
 };
 
 // The stage the scene shows (its layer's class), or "-".

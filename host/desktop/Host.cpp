@@ -33,8 +33,8 @@
 #include "engine/scene/Scene.h"
 #include "host/desktop/AssetFinder.h"
 #include "host/desktop/EventMapper.h"
-#include "host/desktop/GameWindow.h"
 #include "host/desktop/FrameLog.h"
+#include "host/desktop/GameWindow.h"
 #include "host/desktop/SceneDump.h"
 
 namespace desktop {
@@ -242,8 +242,8 @@ bool Host::prepare() {
 
 bool Host::openWindow() {
     applyContextAttributes();
-    window = openGameWindow("Sudsbury", options.windowWidth, options.windowHeight,
-                            options.fullscreen);
+    window =
+        openGameWindow("Sudsbury", options.windowWidth, options.windowHeight, options.fullscreen);
     if (!window) {
         std::fprintf(stderr, "sudsbury: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -280,9 +280,13 @@ bool Host::launch() {
         std::fprintf(stderr, "sudsbury: the game's launch failed\n");
         return false;
     }
-    // The title is up; every other picture is decoded meanwhile, off the frames, so that no
-    // hand-over waits for its pictures. A headless run keeps no time, so it decodes on demand.
-    if (!options.headless) engine::TextureWarmUp::instance().add(engine::listAssets(".png"));
+    // The title is up. In a window only the pictures of the stage on screen and of the next
+    // one are kept, and the next one's are decoded off the frames, so that no hand-over waits
+    // for them. A headless run keeps no time and no GPU copies: it keeps all, decoded on demand.
+    if (!options.headless) {
+        engine::TextureCache::instance().setReleaseUnused(true);
+        engine::TextureCache::instance().setDecodeAhead(true);
+    }
     engine::GLView* view = control().getOpenGLView();
     if (!view) {
         view = engine::GLView::create("Sudsbury");

@@ -159,6 +159,18 @@ TEST_F(UsedAssets, EveryUsedPathExists) {
     }
 }
 
+TEST_F(UsedAssets, EveryNamedFolderHoldsPictures) {
+    for (const auto& [folder, uses] : scan().folders) {
+        std::error_code ec;
+        bool picture = false;
+        for (const auto& entry : fs::directory_iterator(assetsDir / folder, ec))
+            picture = picture || entry.path().extension() == ".png";
+        if (!picture)
+            ADD_FAILURE() << "'" << folder << "' holds no picture under assets/ (" << usedBy(uses)
+                          << ")";
+    }
+}
+
 TEST_F(UsedAssets, PicturesDecodeWithVisiblePixels) {
     checkEach({".png"}, pictureFault);
 }

@@ -268,6 +268,10 @@ void scanSource(std::string_view source, const std::string& file, std::span<cons
     for (const Literal& lit : stringLiterals(source)) {
         const Use use{file, lit.line};
         if (lit.text.find("://") != std::string::npos) continue;
+        if (lit.text.size() > 2 && lit.text.ends_with("/*") && !lit.joinedToCode) {
+            out.folders[lit.text.substr(0, lit.text.size() - 1)].push_back(use);
+            continue;
+        }
         const bool asset = !assetExtension(lit.text).empty();
         if (std::regex_search(lit.text, conversion())) {
             if (asset) formatLiteral(lit, use, rules, out);

@@ -28,6 +28,8 @@ struct ScanResult {
     // "file:line: what is wrong", for series the rules do not cover.
     std::vector<std::string> problems;
     std::set<std::size_t> rulesUsed;  // indexes into the rule table
+    // Whole folders named as "folder/*" (the stages' picture lists), without the star.
+    std::map<std::string, std::vector<Use>> folders;
     std::size_t filesScanned = 0;
 };
 

@@ -97,6 +97,19 @@ TEST_P(ScanSource, FindsThePathsAndReportsUncoveredSeries) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScanSource, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// A stage's picture list names whole folders; they are no series to expand.
+TEST(ScanSourceFolders, AFolderWithAStarIsAWholeFolderNotASeries) {
+    ScanResult out;
+    assetscan::scanSource("List l = {\"boxes/*\", \"a.png\",\n \"paking scene/belt/*\"};", "s.cpp",
+                          rules, out);
+    EXPECT_TRUE(out.problems.empty()) << testing::PrintToString(out.problems);
+    ASSERT_EQ(out.folders.size(), 2u);
+    EXPECT_EQ(out.folders["boxes/"][0].line, 1);
+    EXPECT_EQ(out.folders["paking scene/belt/"][0].line, 2);
+    EXPECT_EQ(out.paths.count("a.png"), 1u);
+    EXPECT_EQ(out.paths.count("boxes/*"), 0u);
+}
+
 TEST(ScanSourceUses, PointAtTheLineOfTheLiteral) {
     ScanResult out;
     assetscan::scanSource("a();\n/* x\n y */\nf(\"light ani/\" +\n n);\ng(\"p.png\");", "s.cpp",

@@ -181,4 +181,27 @@ TEST(DefaultDecoder, ReadsAPngAsStraightRgbaRowsTopToBottom) {
     std::filesystem::remove_all(dir);
 }
 
+// A palette PNG takes its colours from its palette, not from the index values.
+TEST(DefaultDecoder, ReadsAPalettePngThroughItsPalette) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "sudsbury_palette_test";
+    std::filesystem::create_directories(dir);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[2] = {{200, 10, 20, 255}, {5, 90, 250, 255}};
+    SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
+    static_cast<std::uint8_t*>(surface->pixels)[0] = 1;
+    static_cast<std::uint8_t*>(surface->pixels)[1] = 0;
+    ASSERT_EQ(IMG_SavePNG(surface, (dir / "p.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    setAssetRoot(dir.string());
+    TextureCache::instance().removeAll();
+    Texture* t = TextureCache::instance().addImage("p.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixels(), (std::vector<std::uint8_t>{5, 90, 250, 255, 200, 10, 20, 255}));
+    TextureCache::instance().removeAll();
+    setAssetRoot("assets");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -49,12 +49,16 @@ TEST(FrameLogTest, WritesAFrameALineWhenAskedAndNothingOtherwise) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::filesystem::remove(file);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0],
-              "frame\tstage\tinput_ms\tupdate_ms\tdraw_ms\tpresent_ms\ttotal_ms\tbatches");
+    EXPECT_EQ(
+        lines[0],
+        "frame\tstage\tinput_ms\tupdate_ms\tdraw_ms\tpresent_ms\ttotal_ms\tbatches\tresident_kB");
     const auto second = fields(lines[2]);
-    ASSERT_EQ(second.size(), 8u);
+    ASSERT_EQ(second.size(), 9u);
     EXPECT_EQ(second[0], "2");
     EXPECT_EQ(second[1], "-") << "no scene runs";
+    // A test process holds at least a megabyte, and far less than a gigabyte.
+    EXPECT_GT(std::stol(second[8]), 1024);
+    EXPECT_LT(std::stol(second[8]), 1024 * 1024);
     EXPECT_EQ(lines[3].rfind("# peak resident ", 0), 0u);
 }
 

@@ -3,12 +3,20 @@
 // interstitial advertisement never closed.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+
+#include "engine/media/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
 #include "finishing/Packing2Scene.h"
 #include "finishing/PackingScene.h"
 #include "shell/LoadingScene.h"
 #include "shell/SelectionScene.h"
+#include "shell/StagePictures.h"
 #include "tests/road/launch_driver.h"
 #include "tests/stages/boxcollect_driver.h"
 #include "tests/stages/boxdelivery_driver.h"
@@ -34,16 +42,56 @@ using Rack = PackingDriver<Iron>;
 using Packing = BoxPackingDriver<Rack>;
 using Delivery = BoxDeliveryDriver<Packing>;
 
+// The stage a scene holds, by its class name ("" for none).
+std::string stageIn(engine::Scene* scene) {
+    if (!scene || scene->getChildrenCount() == 0) return "";
+    return scene->getChildren().front()->className();
+}
+
+void gatherPictures(const engine::Node& node, std::set<std::string>& into) {
+    const engine::Texture* texture = nullptr;
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) texture = sprite->getTexture();
+    if (auto* system = dynamic_cast<const engine::ParticleSystem*>(&node))
+        texture = system->getTexture();
+    if (texture && !texture->sourcePath().empty()) into.insert(texture->sourcePath());
+    for (const engine::Node* child : node.getChildren()) gatherPictures(*child, into);
+}
+
 class WholeRoadTest : public RoadSteps<LaunchDriver<Delivery>> {
   protected:
     void SetUp() override {
         StageFixture::SetUp();
         freshRun();
+        // The window's rule: pictures go once no scene shows them and no stage wants them.
+        engine::TextureCache::instance().setReleaseUnused(true);
+        afterEachFrame = [this] {
+            auto& control = engine::SceneControl::instance();
+            for (engine::Scene* scene : {control.getRunningScene(), control.getIncomingScene()})
+                if (scene) gatherPictures(*scene, shown[stageIn(scene)]);
+        };
     }
     void TearDown() override {
+        engine::TextureCache::instance().setReleaseUnused(false);
         freshRun();
         StageFixture::TearDown();
     }
+
+    // Each stage's list must name every picture it showed: a picture left out is decoded in
+    // the frame that shows it, and may have been given back while the stage still needs it.
+    void expectEveryShownPictureListed() {
+        for (const auto& [name, pictures] : shown) {
+            std::optional<Stage> stage;
+            for (int s = 0; s <= int(Stage::BoxDeliveryScene); ++s)
+                if (name == road::stageName(Stage(s))) stage = Stage(s);
+            ASSERT_TRUE(stage) << name;
+            for (const std::string& picture : pictures)
+                EXPECT_TRUE(engine::TextureCache::listHolds(road::picturesOf(*stage), picture))
+                    << name << " shows '" << picture
+                    << "', which its list in shell/StagePictures.cpp does not name";
+        }
+    }
+
+    std::map<std::string, std::set<std::string>> shown;
 
     // Right after the hand-over into the loading scene: its whole loading time, counted from
     // the start of the transition into it, then the cross-fade into the chapter's first stage.
@@ -141,12 +189,23 @@ TEST_F(WholeRoadTest, FromTheLaunchThroughEveryStageBackToTheTitleScene) {
     EXPECT_TRUE(music.isBackgroundMusicPlaying());
     EXPECT_EQ(LoadingScene::sceneNum, 4);
 
+    // Back at the title, the street's and the earlier stages' pictures are given back; the
+    // title's stay.
+    auto& cache = engine::TextureCache::instance();
+    for (const char* gone : {"last scene/1.png", "ironing scene/bg.png", "dry/bg.png",
+                             "spa scene/bg.png", "characters/character1/boy1.png"})
+        EXPECT_FALSE(cache.contains(gone)) << gone;
+    for (const char* kept : {"main page/bg.png", "main page/play.png"})
+        EXPECT_TRUE(cache.contains(kept)) << kept;
+
     // The road starts over: the play button writes 1 again and the choice comes back.
     advance(2);
     pressPlay();
     EXPECT_EQ(LoadingScene::sceneNum, 1);
     waitFor("SelectionScene", 15);
     EXPECT_EQ(runningStageName(), "SelectionScene");
+    expectEveryShownPictureListed();
+    EXPECT_EQ(shown.size(), 14u) << "every stage showed pictures";
 }
 
 }  // namespace

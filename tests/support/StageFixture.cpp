@@ -142,6 +142,7 @@ void StageFixture::frames(int count) {
 void StageFixture::step(float dt) {
     engine::SceneControl::instance().mainLoop(dt);
     if (recorder) recorder->frame(dt, runningStageName());
+    if (afterEachFrame) afterEachFrame();
 }
 
 void StageFixture::dispatch(engine::TouchPhase phase, engine::Vec2 designPoint, std::intptr_t id) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -93,6 +94,9 @@ class StageFixture : public ::testing::Test {
     void releaseKey(engine::KeyCode key);
 
     engine::RecordingAudio& audio() const { return *recordingAudio; }
+
+    // Called after every frame step, for tests that watch the whole run.
+    std::function<void()> afterEachFrame;
 
     // A plain picture of the given size in the texture cache under path, unless the asset
     // exists: tests that tell pictures apart by path or size need no drawn assets.
