@@ -61,13 +61,14 @@ List rack(List racks) {
 struct Pictures {
     Stage stage;
     List pictures;
+    List choices = {};  // of which the stage shows one, picked as it is built
 };
 
 const Pictures kTable[] = {
     {Stage::MainScene,
      {"main page/*", "main page/character/*", "main page/machine/*", "washing scene/color dress/*",
       "bubbleparticle.png"}},
-    {Stage::LoadingScene, {"loading scene/bar/*", "loading scene/bg/*", "main page/text.png"}},
+    {Stage::LoadingScene, {"main page/text.png"}, {"loading scene/bar/*", "loading scene/bg/*"}},
     {Stage::SelectionScene,
      {"selection scene/*", "selection scene/character 1/*", "selection scene/character 2/*",
       "selection scene/clouds/*"}},
@@ -91,13 +92,30 @@ const Pictures kTable[] = {
     {Stage::BoxDeliveryScene, kStreet},
 };
 
+const Pictures* rowOf(Stage stage) {
+    for (const Pictures& row : kTable)
+        if (row.stage == stage) return &row;
+    return nullptr;
+}
+
+const List kNone;
+
+List sortedOnce(List list) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
 }  // namespace
 
 const List& picturesOf(Stage stage) {
-    static const List none;
-    for (const Pictures& row : kTable)
-        if (row.stage == stage) return row.pictures;
-    return none;
+    const Pictures* row = rowOf(stage);
+    return row ? row->pictures : kNone;
+}
+
+const List& choicesOf(Stage stage) {
+    const Pictures* row = rowOf(stage);
+    return row ? row->choices : kNone;
 }
 
 std::optional<Stage> following(Stage stage) {
@@ -112,12 +130,13 @@ std::optional<Stage> following(Stage stage) {
 }
 
 void wantPicturesFor(Stage entering) {
-    List wanted = picturesOf(entering);
-    if (const std::optional<Stage> next = following(entering))
+    List wanted = picturesOf(entering), choices = choicesOf(entering);
+    if (const std::optional<Stage> next = following(entering)) {
         wanted = with(wanted, picturesOf(*next));
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    engine::TextureCache::instance().setWanted(std::move(wanted));
+        choices = with(choices, choicesOf(*next));
+    }
+    engine::TextureCache::instance().setWanted(sortedOnce(std::move(wanted)),
+                                               sortedOnce(std::move(choices)));
 }
 
 }  // namespace road

@@ -13,6 +13,8 @@ namespace road {
 
 // Asset paths, and folders as "folder/*" for every picture directly in them.
 const std::vector<std::string>& picturesOf(Stage stage);
+// Pictures of which the stage shows one, picked at random as it is built; the same form.
+const std::vector<std::string>& choicesOf(Stage stage);
 // The stage the road leads to from `stage` as things stand: the loading scene's by the stage
 // number written on the way in.
 std::optional<Stage> following(Stage stage);

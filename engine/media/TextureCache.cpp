@@ -6,6 +6,7 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageBytes.h"
+#include "engine/media/PackedImage.h"
 #include "engine/media/TextureWarmUp.h"
 
 namespace engine {
@@ -25,8 +26,10 @@ Texture* TextureCache::addImage(const std::string& path) {
         return it->second.texture.get();
     }
     if (failed.count(path)) return nullptr;
-    const std::optional<std::string> full = resolveAssetPath(path);  // logs a refusal itself
     std::optional<DecodedImage> image;
+    if (auto it = packed.find(path); it != packed.end()) image = unpack(it->second);
+    const std::optional<std::string> full =
+        image ? std::nullopt : resolveAssetPath(path);  // logs a refusal itself
     if (full) {
         ++decodes;
         std::string why;
@@ -60,6 +63,7 @@ bool TextureCache::contains(const std::string& path) const {
 
 void TextureCache::removeAll() {
     textures.clear();
+    packed.clear();
     failed.clear();
 }
 
@@ -87,8 +91,14 @@ Texture* TextureCache::addDecoded(const std::string& path, DecodedImage image) {
     return texture;
 }
 
-void TextureCache::setWanted(std::vector<std::string> pathsAndFolders) {
+void TextureCache::setWanted(std::vector<std::string> pathsAndFolders,
+                             std::vector<std::string> choiceList) {
     wanted = std::move(pathsAndFolders);
+    choices = std::move(choiceList);
+}
+
+void TextureCache::addPacked(const std::string& path, PackedImage image) {
+    if (!textures.count(path)) packed[path] = std::move(image);
 }
 
 bool TextureCache::listHolds(const std::vector<std::string>& pathsAndFolders,
@@ -110,6 +120,7 @@ void TextureCache::releaseUnused(std::uint64_t askedSince) {
             return entry.fromFile && entry.asked < askedSince &&
                    entry.texture->referenceCount() == 1 && !isWanted(item.first);
         });
+    std::erase_if(packed, [&](const auto& item) { return !listHolds(choices, item.first); });
     queueWanted();
 }
 
@@ -118,22 +129,34 @@ void TextureCache::setDecodeAhead(bool on) {
     queueWanted();
 }
 
-void TextureCache::queueWanted() const {
-    if (!decodeAhead || wanted.empty()) return;
+namespace {
+
+// The pictures a list names, its folders looked up in the asset folder (listed once, lazily).
+std::vector<std::string> picturesIn(const std::vector<std::string>& list,
+                                    std::vector<std::string>& assets) {
     std::vector<std::string> paths;
-    std::vector<std::string> pictures;
-    for (const std::string& w : wanted) {
+    for (const std::string& w : list) {
         if (!w.ends_with("/*")) {
             paths.push_back(w);
             continue;
         }
-        if (pictures.empty()) pictures = listAssets(".png");
+        if (assets.empty()) assets = listAssets(".png");
         const std::string_view folder = std::string_view(w).substr(0, w.size() - 1);
-        for (const std::string& path : pictures)
+        for (const std::string& path : assets)
             if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos)
                 paths.push_back(path);
     }
-    TextureWarmUp::instance().add(paths);  // skips what is cached or queued
+    return paths;
+}
+
+}  // namespace
+
+void TextureCache::queueWanted() const {
+    if (!decodeAhead) return;
+    std::vector<std::string> assets;
+    // Each skips what is cached or queued.
+    TextureWarmUp::instance().add(picturesIn(wanted, assets));
+    TextureWarmUp::instance().add(picturesIn(choices, assets), true);
 }
 
 }  // namespace engine

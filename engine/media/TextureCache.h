@@ -17,6 +17,11 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;
 };
 
+struct PackedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;  // zstd
+};
+
 class TextureCache {
   public:
     // A decoded picture, or nothing with the reason in why.
@@ -46,8 +51,10 @@ class TextureCache {
     Texture* addDecoded(const std::string& path, DecodedImage image);
     // Wanted pictures: those of the stage on screen and of the one that comes next, as asset
     // paths or as folders written "folder/*" (every picture directly in it). Replaces the
-    // set before; a picture wanted stays cached while nothing shows it.
-    void setWanted(std::vector<std::string> pathsAndFolders);
+    // set before; a picture wanted stays cached while nothing shows it. Choices are pictures of
+    // which a stage shows one or a few, picked as it is built: they are kept packed instead,
+    // and made into textures when asked for, without decoding the file again.
+    void setWanted(std::vector<std::string> pathsAndFolders, std::vector<std::string> choices = {});
     bool isWanted(const std::string& path) const { return listHolds(wanted, path); }
     // Whether a list of paths and "folder/*" entries, as setWanted takes, names the path.
     static bool listHolds(const std::vector<std::string>& pathsAndFolders, const std::string& path);
@@ -65,6 +72,9 @@ class TextureCache {
     // Off by default: decoding ahead needs a worker thread and a renderer taking pictures each
     // frame. Turning it on queues the wanted pictures not cached yet at once.
     void setDecodeAhead(bool on);
+    // Puts a packed copy under a path (the warm-up's, for choices).
+    void addPacked(const std::string& path, PackedImage packed);
+    bool isPacked(const std::string& path) const { return packed.count(path) > 0; }
 
     // The longest picture side taken (PictureLimits::side unless lowered, for instance to what
     // the renderer can hold); a larger value keeps the engine's own limit.
@@ -80,7 +90,8 @@ class TextureCache {
     TextureCache();
     void queueWanted() const;
     std::map<std::string, Entry> textures;
-    std::vector<std::string> wanted;
+    std::vector<std::string> wanted, choices;
+    std::map<std::string, PackedImage> packed;
     std::uint64_t tick = 1;
     bool releaseOn = false, decodeAhead = false;
     std::map<std::string, bool> failed;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/AssetPath.h"
 
@@ -19,13 +20,15 @@ TextureWarmUp& TextureWarmUp::instance() {
     return *warmUp;
 }
 
-void TextureWarmUp::add(const std::vector<std::string>& paths) {
+void TextureWarmUp::add(const std::vector<std::string>& paths, bool packed) {
     TextureCache& cache = TextureCache::instance();
     std::vector<Job> jobs;
     for (const std::string& path : paths) {
-        if (cache.contains(path)) continue;
+        if (cache.contains(path) || (packed && cache.isPacked(path))) continue;
         std::optional<std::string> full = resolveAssetPath(path);
-        if (full) jobs.push_back({path, std::move(*full), cache.currentDecoder(), std::nullopt});
+        if (full)
+            jobs.push_back({path, std::move(*full), cache.currentDecoder(), std::nullopt, packed,
+                            std::nullopt});
     }
     if (jobs.empty()) return;
     // SDL_image sets its PNG reader up on first use, which must not happen on two threads.
@@ -52,6 +55,7 @@ void TextureWarmUp::work() {
         hold.unlock();
         std::string why;  // a picture that fails is reported by the game's own load of it
         job.image = job.decoder(job.fullPath, why);
+        if (job.pack && job.image) job.packed = pack(*std::exchange(job.image, std::nullopt));
         hold.lock();
         busy = false;
         finished.push_back(std::move(job));
@@ -69,6 +73,7 @@ Texture* TextureWarmUp::takeReady() {
     }
     changed.notify_all();
     TextureCache& cache = TextureCache::instance();
+    if (job->packed) cache.addPacked(job->path, std::move(*job->packed));
     if (!job->image || cache.contains(job->path)) return nullptr;
     return cache.addDecoded(job->path, std::move(*job->image));
 }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/media/PackedImage.h"
 #include "engine/media/TextureCache.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ class TextureWarmUp {
   public:
     static TextureWarmUp& instance();
 
-    // Queues the pictures (asset paths) not cached or queued yet, in this order.
-    void add(const std::vector<std::string>& paths);
+    // Queues the pictures (asset paths) not cached or queued yet, in this order. Packed ones
+    // reach the cache as packed copies (see TextureCache::setWanted), not as textures.
+    void add(const std::vector<std::string>& paths, bool packed = false);
     // The next picture the worker has finished, now in the texture cache; null when none is
     // ready (a failed decode is left for addImage to report when the game asks).
     Texture* takeReady();
@@ -34,6 +36,8 @@ class TextureWarmUp {
         std::string path, fullPath;
         TextureCache::Decoder decoder;
         std::optional<DecodedImage> image;
+        bool pack = false;
+        std::optional<PackedImage> packed;
     };
 
     TextureWarmUp() = default;

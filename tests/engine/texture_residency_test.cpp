@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/AssetPath.h"
+#include "engine/media/PackedImage.h"
 #include "engine/media/TextureWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -169,6 +170,80 @@ TEST_F(TextureResidencyTest, WantedPicturesAreDecodedAheadOnceTheOldSceneIsGone)
     EXPECT_TRUE(cached("coming/1.png"));
     EXPECT_TRUE(cached("coming/2.png"));
     fs::remove_all(root);
+}
+
+// A choice is kept packed: asked for, it becomes a texture with the file's pixels, and the file
+// is not decoded again.
+TEST_F(TextureResidencyTest, ChoicesAreKeptPackedAndUnpackedWhenAskedFor) {
+    namespace fs = std::filesystem;
+    fs::remove_all(root);
+    for (const char* file : {"bg/1.png", "bg/2.png", "shown.png"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "x";
+    }
+    // Each picture's pixels differ, so that an unpacked one can be told from another.
+    TextureCache& cache = TextureCache::instance();
+    cache.setDecoder([this](const std::string& full, std::string&) {
+        const std::string path = fs::path(full).lexically_relative(root).generic_string();
+        std::lock_guard<std::mutex> hold(decodeLock);
+        ++decoded[path];
+        std::vector<std::uint8_t> rgba(3 * 2 * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = std::uint8_t(i * 7 + path.size());
+        return std::optional<DecodedImage>(DecodedImage{3, 2, std::move(rgba)});
+    });
+    PreparingRenderer renderer;
+    control().setRenderer(&renderer);
+    cache.setDecodeAhead(true);
+    control().runWithScene(sceneShowing({"shown.png"}));
+    cache.setWanted({}, {"bg/*"});
+    frames(1);
+    control().replaceScene(sceneShowing({"shown.png"}));
+    const auto give = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while ((TextureWarmUp::instance().pending() > 0 || !cache.isPacked("bg/2.png")) &&
+             std::chrono::steady_clock::now() < give);
+    EXPECT_TRUE(cache.isPacked("bg/1.png"));
+    EXPECT_TRUE(cache.isPacked("bg/2.png"));
+    EXPECT_FALSE(cached("bg/1.png")) << "no texture until asked for";
+    EXPECT_TRUE(renderer.prepared.empty()) << "nothing uploaded ahead";
+
+    Texture* picked = cache.addImage("bg/2.png");
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(decodes("bg/2.png"), 1) << "unpacked, not decoded again";
+    ASSERT_EQ(picked->width(), 3);
+    ASSERT_EQ(picked->height(), 2);
+    ASSERT_EQ(picked->pixels().size(), 24u);
+    for (std::size_t i = 0; i < 24; ++i)
+        EXPECT_EQ(picked->pixels()[i], std::uint8_t(i * 7 + 8)) << i;
+
+    // No longer a choice: the packed copies go with the next hand-over.
+    cache.setWanted({});
+    control().replaceScene(sceneShowing({}));
+    frames(1);
+    EXPECT_FALSE(cache.isPacked("bg/1.png"));
+    fs::remove_all(root);
+}
+
+TEST(PackedImage, UnpacksToThePixelsPackedAndRefusesBytesThatDoNot) {
+    DecodedImage image{16, 8, std::vector<std::uint8_t>(16 * 8 * 4)};
+    for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = std::uint8_t(i / 64);
+    PackedImage packed = pack(image);
+    EXPECT_LT(packed.bytes.size(), image.rgba.size() / 4) << "runs of one colour pack small";
+    std::optional<DecodedImage> back = unpack(packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 16);
+    EXPECT_EQ(back->height, 8);
+    EXPECT_EQ(back->rgba, image.rgba);
+
+    PackedImage wrongSize = packed;
+    wrongSize.height = 9;
+    EXPECT_FALSE(unpack(wrongSize));
+    PackedImage cut = packed;
+    cut.bytes.resize(cut.bytes.size() / 2);
+    EXPECT_FALSE(unpack(cut));
+    EXPECT_FALSE(unpack(PackedImage{}));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ class WholeRoadTest : public RoadSteps<LaunchDriver<Delivery>> {
                 if (name == road::stageName(Stage(s))) stage = Stage(s);
             ASSERT_TRUE(stage) << name;
             for (const std::string& picture : pictures)
-                EXPECT_TRUE(engine::TextureCache::listHolds(road::picturesOf(*stage), picture))
+                EXPECT_TRUE(engine::TextureCache::listHolds(road::picturesOf(*stage), picture) ||
+                            engine::TextureCache::listHolds(road::choicesOf(*stage), picture))
                     << name << " shows '" << picture
                     << "', which its list in shell/StagePictures.cpp does not name";
         }
