@@ -36,7 +36,7 @@ class TextureCache {
     // Puts a ready texture under a path (tests, generated pictures).
     void addTexture(const std::string& path, Texture* texture);
     bool contains(const std::string& path) const;
-    // How many files were decoded (each path is decoded once per run).
+    // How many files were decoded (each path once per run, unless it was given back).
     unsigned decodeCount() const { return decodes; }
     void removeAll();
     // Whether the pictures decoded from now on drop their pixels once a renderer has them (off
