@@ -12,6 +12,7 @@
 #include "engine/control/Transition.h"
 #include "engine/core/Log.h"
 #include "engine/media/Texture.h"
+#include "engine/render/QuadFill.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -117,6 +118,21 @@ void drawApart(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<SDL_Ver
                        int(apart.size()));
 }
 
+constexpr int kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
+
+// Whether the batch is quads of four corners each, as drawQuad and particles give them.
+bool isQuadList(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != int(i / 6 * 4) + kQuadCorners[i % 6]) return false;
+    return true;
+}
+
+// Tiles the filler needs along the edge from (x0, y0) to (x1, y1).
+int tilesAlong(float x0, float y0, float x1, float y1) {
+    return std::max(int(std::ceil(std::hypot(x1 - x0, y1 - y0) / kSoftwareTile)), 1);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s, Size designSize, bool sw)
@@ -204,7 +220,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
         log("render: '" + texture.sourcePath() +
             "' dropped its pixels in another renderer; keep them to draw it in two");
     else
-        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // Streaming on the software renderer, whose quads are filled from the pixels directly.
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                 software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                  texture.width(), texture.height());
     // A picture that cannot be uploaded is remembered as such, so it is logged once.
     if (copy) {
@@ -264,14 +282,16 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         scratchXY[2 * i] = vertices[i].position.x * sx;
         scratchXY[2 * i + 1] = (design.height - vertices[i].position.y) * sy;
     }
+    if (software && sdlTexture && rectangleCopies && isQuadList(vertices, indices)) {
+        for (std::size_t q = 0; q < vertices.size() / 4; ++q)
+            drawSoftwareQuad(sdlTexture, vertices.subspan(4 * q, 4), &scratchXY[8 * q], mode);
+        return;
+    }
     if (software && vertices.size() == 4 && indices.size() == 6) {
-        if (sdlTexture && rectangleCopies && drawAsRectangle(sdlTexture, vertices)) return;
-        float cols = std::ceil(
-            std::hypot(scratchXY[2] - scratchXY[0], scratchXY[3] - scratchXY[1]) / kSoftwareTile);
-        float rows = std::ceil(
-            std::hypot(scratchXY[6] - scratchXY[0], scratchXY[7] - scratchXY[1]) / kSoftwareTile);
+        const int cols = tilesAlong(scratchXY[0], scratchXY[1], scratchXY[2], scratchXY[3]);
+        const int rows = tilesAlong(scratchXY[0], scratchXY[1], scratchXY[6], scratchXY[7]);
         if (cols > 1 || rows > 1) {
-            drawTiled(sdlTexture, vertices, std::max(int(cols), 1), std::max(int(rows), 1));
+            drawTiled(sdlTexture, vertices, scratchXY.data(), cols, rows);
             return;
         }
     }
@@ -300,8 +320,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 // is not cut into tiles either: only the filler needs them, and rectangles rounded one by one
 // would leave seams between them. False (nothing drawn) when the quad is not screen-aligned, in
 // its position or in its picture.
-bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad) {
-    const float* xy = scratchXY.data();
+bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad,
+                                  const float* xy) {
     const float left = std::min({xy[0], xy[2], xy[4], xy[6]});
     const float right = std::max({xy[0], xy[2], xy[4], xy[6]});
     const float top = std::min({xy[1], xy[3], xy[5], xy[7]});
@@ -331,15 +351,87 @@ bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> 
         corners[k] = {
             {at[k][0], at[k][1]}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
     }
-    static constexpr int alongCopyDiagonal[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, corners, 4, alongCopyDiagonal, 6);
+    SDL_RenderGeometry(renderer, texture, corners, 4, kQuadCorners, 6);
     return true;
 }
 
-// The quad (bottom left, bottom right, top right, top left, in output pixels in scratchXY) as a
-// grid of cols × rows tiles.
-void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols,
-                            int rows) {
+// One quad of a batch on the software renderer, by the fastest way that draws it as the triangle
+// filler would.
+void SdlRenderer::drawSoftwareQuad(SDL_Texture* texture, std::span<const Vertex> quad,
+                                   const float* xy, int blendMode) {
+    // SDL copies a plain picture faster than the fill, a tinted or faded one far slower.
+    const Color4B c = quad[0].color;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (plain && drawAsRectangle(texture, quad, xy)) return;
+    if (fillDirectly(texture, quad, xy, blendMode)) return;
+    if (!plain && drawAsRectangle(texture, quad, xy)) return;
+    const int cols = tilesAlong(xy[0], xy[1], xy[2], xy[3]);
+    const int rows = tilesAlong(xy[0], xy[1], xy[6], xy[7]);
+    if (cols > 1 || rows > 1) {
+        drawTiled(texture, quad, xy, cols, rows);
+        return;
+    }
+    std::vector<SDL_Vertex> corners(4);
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& v = quad[k];
+        corners[k] = {{xy[2 * k], xy[2 * k + 1]},
+                      {v.color.r, v.color.g, v.color.b, v.color.a},
+                      {v.uv.x, v.uv.y}};
+    }
+    drawApart(renderer, texture, corners, kQuadCorners);
+}
+
+// A quad turned, scaled or tinted in one colour, filled straight into the frame's pixels; false
+// (nothing drawn) for a render target, a blending the fill does not know, or colours that vary.
+bool SdlRenderer::fillDirectly(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                               int blendMode) {
+    if (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD) return false;
+    for (int k = 1; k < 4; ++k)
+        if (quad[k].color.r != quad[0].color.r || quad[k].color.g != quad[0].color.g ||
+            quad[k].color.b != quad[0].color.b || quad[k].color.a != quad[0].color.a)
+            return false;
+    if (SDL_GetRenderTarget(renderer)) return false;
+    SDL_Surface* out = surface ? surface : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+    if (!out || out->format->BytesPerPixel != 4 || SDL_MUSTLOCK(out)) return false;
+    int w = 0, h = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What SDL has queued lies underneath.
+    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    FillTarget target;
+    target.pixels = static_cast<std::uint8_t*>(out->pixels);
+    target.pitch = out->pitch;
+    target.width = out->w;
+    target.height = out->h;
+    target.redShift = out->format->Rshift;
+    target.greenShift = out->format->Gshift;
+    target.blueShift = out->format->Bshift;
+    target.alphaShift = out->format->Ashift;
+    target.hasAlpha = out->format->Amask != 0;
+    SDL_Rect clip{0, 0, out->w, out->h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    target.clipX = clip.x;
+    target.clipY = clip.y;
+    target.clipW = clip.w;
+    target.clipH = clip.h;
+    const FillPicture picture{static_cast<const std::uint8_t*>(pixels), pitch, w, h};
+    const Vec2 corners[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
+    const Vec2 uv[4] = {quad[0].uv, quad[1].uv, quad[2].uv, quad[3].uv};
+    const bool filled =
+        fillQuad(target, picture, corners, uv, quad[0].color,
+                 blendMode == SDL_BLENDMODE_ADD ? FillBlend::Add : FillBlend::Alpha);
+    SDL_UnlockTexture(texture);
+    return filled;
+}
+
+// The quad as a grid of cols × rows tiles.
+void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                            int cols, int rows) {
     std::vector<SDL_Vertex> grid;
     grid.reserve(std::size_t(cols + 1) * (rows + 1));
     auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
@@ -352,8 +444,8 @@ void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, 
                 return mix(mix(v0, v1, s), mix(v3, v2, s), t);
             };
             SDL_Vertex v{};
-            v.position.x = at(scratchXY[0], scratchXY[2], scratchXY[4], scratchXY[6]);
-            v.position.y = at(scratchXY[1], scratchXY[3], scratchXY[5], scratchXY[7]);
+            v.position.x = at(xy[0], xy[2], xy[4], xy[6]);
+            v.position.y = at(xy[1], xy[3], xy[5], xy[7]);
             v.tex_coord.x = at(quad[0].uv.x, quad[1].uv.x, quad[2].uv.x, quad[3].uv.x);
             v.tex_coord.y = at(quad[0].uv.y, quad[1].uv.y, quad[2].uv.y, quad[3].uv.y);
             v.color = SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a};

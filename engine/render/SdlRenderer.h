@@ -48,8 +48,8 @@ class SdlRenderer : public Renderer {
     std::vector<std::uint8_t> readPixels() const;  // RGBA rows top to bottom
     bool saveScreenshot(const std::string& path) const;
     bool isSoftware() const { return software; }
-    // Software drawing only: screen-aligned quads as rectangle copies (on by default) or, as
-    // before, through SDL's triangle filler; tests compare the two.
+    // Software drawing only: quads as rectangle copies or filled straight into the frame (on by
+    // default) or, as before, through SDL's triangle filler; tests compare the two.
     void setRectangleCopies(bool on) { rectangleCopies = on; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
     // Draw calls since the frame began.
@@ -63,8 +63,14 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
-    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad);
-    void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
+    // A quad in output pixels xy (bottom left, bottom right, top right, top left).
+    void drawSoftwareQuad(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                          int blendMode);
+    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy);
+    bool fillDirectly(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                      int blendMode);
+    void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy, int cols,
+                   int rows);
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target();
     void drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Rect* rows);
