@@ -179,6 +179,7 @@ SdlRenderer::~SdlRenderer() {
             }
     }
     if (fadeTarget) SDL_DestroyTexture(fadeTarget);
+    if (snapshot) SDL_DestroyTexture(snapshot);
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -391,8 +392,8 @@ bool SdlRenderer::fillDirectly(SDL_Texture* texture, std::span<const Vertex> qua
             quad[k].color.b != quad[0].color.b || quad[k].color.a != quad[0].color.a)
             return false;
     if (SDL_GetRenderTarget(renderer)) return false;
-    SDL_Surface* out = surface ? surface : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
-    if (!out || out->format->BytesPerPixel != 4 || SDL_MUSTLOCK(out)) return false;
+    SDL_Surface* out = frameSurface();
+    if (!out) return false;
     int w = 0, h = 0;
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 ||
@@ -511,6 +512,52 @@ void SdlRenderer::drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Re
     if (texture) SDL_SetRenderTarget(renderer, nullptr);
 }
 
+// The pixels the software renderer draws the frame into; null on any other renderer.
+SDL_Surface* SdlRenderer::frameSurface() const {
+    if (!software) return nullptr;
+    SDL_Surface* out = surface ? surface : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+    return out && out->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(out) ? out : nullptr;
+}
+
+// On the software renderer, a streaming texture as large as the frame and in its format, made
+// once; null elsewhere.
+SDL_Texture* SdlRenderer::snapshotTexture() {
+    SDL_Surface* out = rectangleCopies ? frameSurface() : nullptr;
+    if (!out) return nullptr;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (snapshot && (SDL_QueryTexture(snapshot, &format, nullptr, &w, &h) != 0 ||
+                     format != out->format->format || w != out->w || h != out->h))
+        SDL_DestroyTexture(std::exchange(snapshot, nullptr));
+    if (!snapshot)
+        snapshot = SDL_CreateTexture(renderer, out->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                     out->w, out->h);
+    return snapshot;
+}
+
+// Draws the outgoing scene of a fade (within rows when given) into the texture to fade it by:
+// into the target, or inFrame into the frame itself, whose rows are then copied into the texture
+// and cleared again. A target would keep every draw of the scene from the fill.
+void SdlRenderer::drawOutgoing(Scene& scene, SDL_Texture* texture, bool inFrame,
+                               const SDL_Rect* rows) {
+    SDL_Surface* out = inFrame ? frameSurface() : nullptr;
+    if (!out) {
+        drawSceneInto(scene, texture, rows);
+        return;
+    }
+    const SDL_Rect part = rows ? *rows : SDL_Rect{0, 0, out->w, out->h};
+    if (part.h <= 0) return;
+    drawSceneInto(scene, nullptr, &part);
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(
+        texture, &part,
+        static_cast<const std::uint8_t*>(out->pixels) + std::ptrdiff_t(part.y) * out->pitch,
+        out->pitch);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &part);
+}
+
 namespace {
 
 // How far a band of the fade-up (0 at the bottom) has faded at this progress, 0..1.
@@ -547,13 +594,15 @@ void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* out
         drawSceneInto(*outgoing, nullptr, &below);
         return;
     }
-    SDL_Texture* out = SDL_RenderTargetSupported(renderer) ? target() : nullptr;
+    SDL_Texture* out = snapshotTexture();
+    const bool inFrame = out != nullptr;
+    if (!out && SDL_RenderTargetSupported(renderer)) out = target();
     if (!out) {
         Renderer::drawTransition(kind, progress, outgoing, incoming);
         return;
     }
     if (kind == TransitionKind::CrossFade) {
-        drawSceneInto(*outgoing, out, nullptr);
+        drawOutgoing(*outgoing, out, inFrame, nullptr);
         drawScene(*incoming);
         SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - progress) * 255)));
@@ -571,7 +620,7 @@ void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* out
     const int oldBase = showingOld < kFadeUpBands ? bandRows(showingOld, h).second : 0;
     const int newTop = showingNew > 0 ? bandRows(showingNew - 1, h).first : h;
     const SDL_Rect oldRows{0, 0, w, oldBase}, newRows{0, newTop, w, h - newTop};
-    drawSceneInto(*outgoing, out, &oldRows);
+    drawOutgoing(*outgoing, out, inFrame, &oldRows);
     drawSceneInto(*incoming, nullptr, &newRows);
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     for (int band = showingOld; band < kFadeUpBands; ++band) {

@@ -74,6 +74,9 @@ class SdlRenderer : public Renderer {
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target();
     void drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Rect* rows);
+    SDL_Surface* frameSurface() const;
+    SDL_Texture* snapshotTexture();
+    void drawOutgoing(Scene& scene, SDL_Texture* texture, bool inFrame, const SDL_Rect* rows);
     void forget(Handle* handle) { handles.erase(handle); }
 
     SDL_Renderer* renderer = nullptr;
@@ -85,6 +88,7 @@ class SdlRenderer : public Renderer {
     Color4B clearColor{0, 0, 0, 255};
     std::unordered_set<Handle*> handles;
     SDL_Texture* fadeTarget = nullptr;  // the outgoing scene of a fade, made once
+    SDL_Texture* snapshot = nullptr;    // the same on the software renderer
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
     std::size_t batches = 0;

@@ -371,6 +371,27 @@ TEST_F(TransitionTest, EachKindAtTheStartHalfwayAndTheEnd) {
     }
 }
 
+// Where the new scene draws nothing, a fade shows the old one fading over the clear colour, on
+// both ways of drawing the fade.
+TEST_F(TransitionTest, FadesShowTheClearColourWhereTheNewSceneDrawsNothing) {
+    fresh = RefPtr<Scene>(Scene::create());
+    fresh->addChild(sprite(solid(480, 640, kBlue), {0, 0}, {0, 0}));
+    const Color4B darkRed{128, 0, 0, 255};
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "in the frame" : "through a target");
+        renderer->setRectangleCopies(inFrame);
+        show(TransitionKind::CrossFade, 0.5f);
+        EXPECT_TRUE(near(at(720, 320), darkRed)) << "cross-fade, right half";
+        EXPECT_TRUE(near(at(240, 320), {128, 0, 127, 255})) << "cross-fade, left half";
+        show(TransitionKind::FadeUp, 1);
+        EXPECT_TRUE(near(at(720, 320), kBlack)) << "fade-up done, right half";
+        EXPECT_TRUE(near(at(240, 320), kBlue)) << "fade-up done, left half";
+        show(TransitionKind::FadeUp, 0.01f);
+        EXPECT_TRUE(near(at(720, 620), kRed)) << "fade-up begun, top right";
+    }
+    renderer->setRectangleCopies(true);
+}
+
 TEST_F(TransitionTest, VerticalWipeMovesWithProgress) {
     show(TransitionKind::VerticalProgress, 0.25f);
     EXPECT_TRUE(near(at(480, 470), kRed));
