@@ -200,6 +200,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the stage.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             // BusiestFrame/<stage>/<renderer>
             const std::string& name = run.run_name.function_name;
             const std::size_t first = name.find('/'), last = name.rfind('/');

@@ -152,7 +152,72 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size des
     SDL_GetRendererInfo(r, &info);
     log(std::string("render: drawing with SDL's '") + info.name + "' renderer");
     bool sw = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, designSize, sw));
+    std::unique_ptr<SdlRenderer> made(new SdlRenderer(r, nullptr, designSize, sw));
+    if (!sw) made->warmUp();
+    return made;
+}
+
+// A GL driver that compiles its programs on first use (Mesa's software GL does) would otherwise
+// spend the first frame on it: every way the engine draws is drawn once here, into a throwaway
+// target and into the frame (cleared when the first frame begins), and finished.
+void SdlRenderer::warmUp() {
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 4, 4);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    if (picture) {
+        const std::uint8_t pixels[16] = {255, 255, 255, 255, 255, 0, 0,   128,
+                                         0,   255, 0,   0,   0,   0, 255, 255};
+        SDL_UpdateTexture(picture, nullptr, pixels, 8);
+    }
+    std::vector<SDL_BlendMode> modes = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    for (BlendFactor src : {BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::DstColor})
+        for (BlendFactor dst : {BlendFactor::One, BlendFactor::OneMinusSrcAlpha,
+                                BlendFactor::OneMinusSrcColor, BlendFactor::Zero})
+            if (!isStandard({src, dst})) modes.push_back(SDL_BlendMode(blendModeFor({src, dst})));
+    for (SDL_Texture* into : {scratch, static_cast<SDL_Texture*>(nullptr)}) {
+        if (into == nullptr && scratch == nullptr) continue;
+        SDL_SetRenderTarget(renderer, into);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (SDL_BlendMode mode : modes) {
+            for (SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 100, 50, 128}}) {
+                const SDL_Vertex corners[4] = {{{0, 0}, tint, {0, 0}},
+                                               {{3, 0}, tint, {1, 0}},
+                                               {{3, 3}, tint, {1, 1}},
+                                               {{0, 3}, tint, {0, 1}}};
+                for (SDL_Texture* with : {picture, static_cast<SDL_Texture*>(nullptr)}) {
+                    if (with) {
+                        SDL_SetTextureBlendMode(with, mode);
+                        SDL_SetTextureScaleMode(with, SDL_ScaleModeLinear);
+                    } else {
+                        SDL_SetRenderDrawBlendMode(renderer, mode);
+                    }
+                    SDL_RenderGeometry(renderer, with, corners, 4, kQuadCorners, 6);
+                }
+            }
+        }
+        // A fade's copy of its target, cut to rows.
+        if (scratch && into == nullptr) {
+            const SDL_Rect rows{0, 0, 4, 2};
+            SDL_RenderSetClipRect(renderer, &rows);
+            SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(scratch, 128);
+            SDL_RenderCopy(renderer, scratch, nullptr, nullptr);
+            SDL_SetTextureAlphaMod(scratch, 255);
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        (void)pixelAt(0, 0);
+    }
+    // Back to the state a new renderer has.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer);
+    (void)pixelAt(0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    if (picture) SDL_DestroyTexture(picture);
+    if (scratch) SDL_DestroyTexture(scratch);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, Size designSize) {

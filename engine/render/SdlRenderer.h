@@ -52,6 +52,9 @@ class SdlRenderer : public Renderer {
     // default) or, as before, through SDL's triangle filler; tests compare the two.
     void setRectangleCopies(bool on) { rectangleCopies = on; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
+    // Draws every way the engine draws once, out of sight, and waits for it: a window's GL
+    // renderer does so when it is made. What is drawn after is drawn as without it.
+    void warmUp();
     // Draw calls since the frame began.
     std::size_t batchCount() const { return batches; }
     // How many textures this renderer holds copies of.

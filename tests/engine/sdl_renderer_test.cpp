@@ -563,6 +563,48 @@ TEST_F(OffscreenTest, TurnedTintedAndFadedQuadsFillWhatTheTriangleFillerDraws) {
     }
 }
 
+// The warm-up draws out of sight: a frame drawn after it, and the renderer's state, are as on a
+// renderer that never warmed up.
+TEST_F(OffscreenTest, AWarmUpLeavesTheFrameAndTheStateAsTheyWere) {
+    auto warmed = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed->warmUp();
+    const Color4B corners[4] = {kRed, kGreen, kBlue, {255, 255, 255, 100}};
+    RefPtr<Texture> picture(quarters(64, 64, corners));
+    scene->addChild(sprite(picture.get(), {480, 320}));
+    Sprite* turned = sprite(picture.get(), {200, 200});
+    turned->setRotation(30);
+    turned->setOpacity(128);
+    scene->addChild(turned);
+    std::vector<std::uint8_t> frames[2];
+    SdlRenderer* both[2] = {renderer.get(), warmed.get()};
+    for (int k = 0; k < 2; ++k) {
+        both[k]->setClearColor({10, 20, 30, 255});
+        both[k]->beginFrame();
+        both[k]->drawScene(*scene);
+        const Vec2 box[4] = {{600, 100}, {700, 100}, {700, 150}, {600, 150}};
+        both[k]->drawQuad(nullptr, box, {0, 200, 0, 128}, BlendFunc::additive());
+        frames[k] = both[k]->readPixels();
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_TRUE(near(warmed->pixelAt(470, 304), kRed)) << "the picture shows";
+
+    auto fresh = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed->warmUp();
+    for (SdlRenderer* r : {fresh.get(), warmed.get()}) {
+        SCOPED_TRACE(r == fresh.get() ? "fresh" : "warmed up");
+        Uint8 c[4] = {1, 1, 1, 1};
+        SDL_GetRenderDrawColor(r->sdlRenderer(), &c[0], &c[1], &c[2], &c[3]);
+        EXPECT_EQ(c[0] + c[1] + c[2] + c[3], 0);
+        SDL_BlendMode mode = SDL_BLENDMODE_MUL;
+        SDL_GetRenderDrawBlendMode(r->sdlRenderer(), &mode);
+        EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+        EXPECT_EQ(SDL_GetRenderTarget(r->sdlRenderer()), nullptr);
+        EXPECT_FALSE(SDL_RenderIsClipEnabled(r->sdlRenderer()));
+        EXPECT_EQ(r->textureCount(), 0u);
+    }
+}
+
 // A window's pixels hold red in the third byte, an offscreen surface's in the first: the fill
 // writes the same colours into both.
 TEST(QuadFillTest, BothPixelLayoutsGetTheSameColours) {
