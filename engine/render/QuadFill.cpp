@@ -165,6 +165,11 @@ bool fillQuad(const FillTarget& target, const FillPicture& picture, const Vec2 c
     const float e2x = corners[3].x - o.x, e2y = corners[3].y - o.y;
     const float det = e1x * e2y - e1y * e2x;
     if (std::abs(det) < 1e-6f || picture.width <= 0 || picture.height <= 0) return false;
+    // Red and blue in the low and third bytes (either way round), alpha if any in the top one.
+    const bool knownLayout = target.greenShift == 8 && target.redShift + target.blueShift == 16 &&
+                             (target.redShift == 0 || target.redShift == 16) &&
+                             (!target.hasAlpha || target.alphaShift == 24);
+    if (!knownLayout) return false;
     if (std::abs(o.x + e1x + e2x - corners[2].x) + std::abs(o.y + e1y + e2y - corners[2].y) > 0.01f)
         return false;
     const float u1 = uv[1].x - uv[0].x, u2 = uv[3].x - uv[0].x;

@@ -28,7 +28,8 @@ struct FillPicture {
 enum class FillBlend { Alpha, Add };
 
 // corners: bottom left, bottom right, top right, top left in output pixels (y down), uv alike.
-// False, with nothing drawn, unless the corners make a parallelogram with some area.
+// False, with nothing drawn, unless the corners make a parallelogram with some area and the
+// target holds red and blue in its low and third bytes, either way round.
 bool fillQuad(const FillTarget& target, const FillPicture& picture, const Vec2 corners[4],
               const Vec2 uv[4], Color4B tint, FillBlend blend);
 

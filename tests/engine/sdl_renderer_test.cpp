@@ -657,6 +657,12 @@ TEST(QuadFillTest, BothPixelLayoutsGetTheSameColours) {
             1));
         EXPECT_TRUE(near(seen[1][15], {100, 100, 100, 255}, 0)) << "a clear texel changes nothing";
     }
+    // Any other layout is left to SDL.
+    std::uint32_t pixels[16] = {};
+    const FillTarget bgra{
+        reinterpret_cast<std::uint8_t*>(pixels), 16, 4, 4, 8, 16, 24, 0, true, 0, 0, 4, 4};
+    EXPECT_FALSE(fillQuad(bgra, picture, corners, uv, kWhite, FillBlend::Alpha));
+    EXPECT_EQ(pixels[0], 0u);
 }
 
 }  // namespace
