@@ -142,8 +142,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size des
                                                     bool vsync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    // Left to itself, SDL shows a software renderer's frame through a GL texture wherever there
+    // is GL, software GL too, which costs a software frame more than drawing it; the window
+    // system's own image path shows the same pixels (the environment may still ask otherwise).
+    const auto plainFramebuffer = [] {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) plainFramebuffer();
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        plainFramebuffer();
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         log(std::string("render: cannot create a renderer for the window: ") + SDL_GetError());
         return nullptr;
