@@ -126,6 +126,8 @@ void fillRowWide(std::uint32_t* row, int xa, int xb, const FillPicture& picture,
             const int px = std::clamp(fx >> 16, 0, maxX), py = std::clamp(fy >> 16, 0, maxY);
             std::memcpy(&texels[k], rgba + py * pitch + px * 4, 4);
         }
+        // Four clear pixels in a row, common inside and around a particle's shape, change nothing.
+        if (((texels[0] | texels[1] | texels[2] | texels[3]) & int(0xff000000u)) == 0) continue;
         const __m128i t = _mm_setr_epi32(texels[0], texels[1], texels[2], texels[3]);
         __m128i* at = reinterpret_cast<__m128i*>(row + x);
         const __m128i d = _mm_loadu_si128(at);
@@ -170,6 +172,7 @@ bool fillQuad(const FillTarget& target, const FillPicture& picture, const Vec2 c
                              (target.redShift == 0 || target.redShift == 16) &&
                              (!target.hasAlpha || target.alphaShift == 24);
     if (!knownLayout) return false;
+    if (tint.a == 0) return true;  // blended or added, nothing shows
     if (std::abs(o.x + e1x + e2x - corners[2].x) + std::abs(o.y + e1y + e2y - corners[2].y) > 0.01f)
         return false;
     const float u1 = uv[1].x - uv[0].x, u2 = uv[3].x - uv[0].x;
