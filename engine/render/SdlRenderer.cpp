@@ -174,12 +174,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size des
 void SdlRenderer::warmUp() {
     SDL_Texture* scratch =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 4, 4);
-    SDL_Texture* picture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
-    if (picture) {
-        const std::uint8_t pixels[16] = {255, 255, 255, 255, 255, 0, 0,   128,
-                                         0,   255, 0,   0,   0,   0, 255, 255};
-        SDL_UpdateTexture(picture, nullptr, pixels, 8);
+    // Pictures of a power-of-two side and of another: the driver's samplers tell them apart.
+    SDL_Texture* pictures[2] = {};
+    for (int side : {2, 3}) {
+        SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, side, side);
+        if (picture) {
+            const std::vector<std::uint8_t> pixels(std::size_t(side) * side * 4, 200);
+            SDL_UpdateTexture(picture, nullptr, pixels.data(), side * 4);
+            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+        }
+        pictures[side - 2] = picture;
     }
     std::vector<SDL_BlendMode> modes = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
     for (BlendFactor src : {BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::DstColor})
@@ -191,23 +196,28 @@ void SdlRenderer::warmUp() {
         SDL_SetRenderTarget(renderer, into);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (SDL_BlendMode mode : modes) {
-            for (SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 100, 50, 128}}) {
-                const SDL_Vertex corners[4] = {{{0, 0}, tint, {0, 0}},
-                                               {{3, 0}, tint, {1, 0}},
-                                               {{3, 3}, tint, {1, 1}},
-                                               {{0, 3}, tint, {0, 1}}};
-                for (SDL_Texture* with : {picture, static_cast<SDL_Texture*>(nullptr)}) {
-                    if (with) {
-                        SDL_SetTextureBlendMode(with, mode);
-                        SDL_SetTextureScaleMode(with, SDL_ScaleModeLinear);
-                    } else {
-                        SDL_SetRenderDrawBlendMode(renderer, mode);
+        // Whole, and cut to rows as a transition cuts its scenes.
+        const SDL_Rect rows{0, 0, 4, 2};
+        for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &rows}) {
+            SDL_RenderSetClipRect(renderer, clip);
+            for (SDL_BlendMode mode : modes)
+                for (SDL_Color tint :
+                     {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 100, 50, 128}}) {
+                    const SDL_Vertex corners[4] = {{{0, 0}, tint, {0, 0}},
+                                                   {{3, 0}, tint, {1, 0}},
+                                                   {{3, 3}, tint, {1, 1}},
+                                                   {{0, 3}, tint, {0, 1}}};
+                    for (SDL_Texture* with :
+                         {pictures[0], pictures[1], static_cast<SDL_Texture*>(nullptr)}) {
+                        if (with)
+                            SDL_SetTextureBlendMode(with, mode);
+                        else
+                            SDL_SetRenderDrawBlendMode(renderer, mode);
+                        SDL_RenderGeometry(renderer, with, corners, 4, kQuadCorners, 6);
                     }
-                    SDL_RenderGeometry(renderer, with, corners, 4, kQuadCorners, 6);
                 }
-            }
         }
+        SDL_RenderSetClipRect(renderer, nullptr);
         // A fade's copy of its target, cut to rows.
         if (scratch && into == nullptr) {
             const SDL_Rect rows{0, 0, 4, 2};
@@ -227,7 +237,8 @@ void SdlRenderer::warmUp() {
     (void)pixelAt(0, 0);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    if (picture) SDL_DestroyTexture(picture);
+    for (SDL_Texture* picture : pictures)
+        if (picture) SDL_DestroyTexture(picture);
     if (scratch) SDL_DestroyTexture(scratch);
 }
 
