@@ -12,6 +12,7 @@
 #include "engine/control/Transition.h"
 #include "engine/core/Log.h"
 #include "engine/media/Texture.h"
+#include "engine/render/QuadFill.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -117,6 +118,21 @@ void drawApart(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<SDL_Ver
                        int(apart.size()));
 }
 
+constexpr int kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
+
+// Whether the batch is quads of four corners each, as drawQuad and particles give them.
+bool isQuadList(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != int(i / 6 * 4) + kQuadCorners[i % 6]) return false;
+    return true;
+}
+
+// Tiles the filler needs along the edge from (x0, y0) to (x1, y1).
+int tilesAlong(float x0, float y0, float x1, float y1) {
+    return std::max(int(std::ceil(std::hypot(x1 - x0, y1 - y0) / kSoftwareTile)), 1);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s, Size designSize, bool sw)
@@ -126,8 +142,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size des
                                                     bool vsync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    // Left to itself, SDL shows a software renderer's frame through a GL texture wherever there
+    // is GL, software GL too, which costs a software frame more than drawing it; the window
+    // system's own image path shows the same pixels (the environment may still ask otherwise).
+    const auto plainFramebuffer = [] {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) plainFramebuffer();
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        plainFramebuffer();
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         log(std::string("render: cannot create a renderer for the window: ") + SDL_GetError());
         return nullptr;
@@ -136,7 +163,83 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, Size des
     SDL_GetRendererInfo(r, &info);
     log(std::string("render: drawing with SDL's '") + info.name + "' renderer");
     bool sw = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, designSize, sw));
+    std::unique_ptr<SdlRenderer> made(new SdlRenderer(r, nullptr, designSize, sw));
+    if (!sw) made->warmUp();
+    return made;
+}
+
+// A GL driver that compiles its programs on first use (Mesa's software GL does) would otherwise
+// spend the first frame on it: every way the engine draws is drawn once here, into a throwaway
+// target and into the frame (cleared when the first frame begins), and finished.
+void SdlRenderer::warmUp() {
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 4, 4);
+    // Pictures of a power-of-two side and of another: the driver's samplers tell them apart.
+    SDL_Texture* pictures[2] = {};
+    for (int side : {2, 3}) {
+        SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, side, side);
+        if (picture) {
+            const std::vector<std::uint8_t> pixels(std::size_t(side) * side * 4, 200);
+            SDL_UpdateTexture(picture, nullptr, pixels.data(), side * 4);
+            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+        }
+        pictures[side - 2] = picture;
+    }
+    std::vector<SDL_BlendMode> modes = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    for (BlendFactor src : {BlendFactor::One, BlendFactor::SrcAlpha, BlendFactor::DstColor})
+        for (BlendFactor dst : {BlendFactor::One, BlendFactor::OneMinusSrcAlpha,
+                                BlendFactor::OneMinusSrcColor, BlendFactor::Zero})
+            if (!isStandard({src, dst})) modes.push_back(SDL_BlendMode(blendModeFor({src, dst})));
+    for (SDL_Texture* into : {scratch, static_cast<SDL_Texture*>(nullptr)}) {
+        if (into == nullptr && scratch == nullptr) continue;
+        SDL_SetRenderTarget(renderer, into);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        // Whole, and cut to rows as a transition cuts its scenes.
+        const SDL_Rect rows{0, 0, 4, 2};
+        for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &rows}) {
+            SDL_RenderSetClipRect(renderer, clip);
+            for (SDL_BlendMode mode : modes)
+                for (SDL_Color tint :
+                     {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 100, 50, 128}}) {
+                    const SDL_Vertex corners[4] = {{{0, 0}, tint, {0, 0}},
+                                                   {{3, 0}, tint, {1, 0}},
+                                                   {{3, 3}, tint, {1, 1}},
+                                                   {{0, 3}, tint, {0, 1}}};
+                    for (SDL_Texture* with :
+                         {pictures[0], pictures[1], static_cast<SDL_Texture*>(nullptr)}) {
+                        if (with)
+                            SDL_SetTextureBlendMode(with, mode);
+                        else
+                            SDL_SetRenderDrawBlendMode(renderer, mode);
+                        SDL_RenderGeometry(renderer, with, corners, 4, kQuadCorners, 6);
+                    }
+                }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        // A fade's copy of its target, cut to rows.
+        if (scratch && into == nullptr) {
+            const SDL_Rect rows{0, 0, 4, 2};
+            SDL_RenderSetClipRect(renderer, &rows);
+            SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(scratch, 128);
+            SDL_RenderCopy(renderer, scratch, nullptr, nullptr);
+            SDL_SetTextureAlphaMod(scratch, 255);
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        (void)pixelAt(0, 0);
+    }
+    // Back to the state a new renderer has.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer);
+    (void)pixelAt(0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    for (SDL_Texture* picture : pictures)
+        if (picture) SDL_DestroyTexture(picture);
+    if (scratch) SDL_DestroyTexture(scratch);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, Size designSize) {
@@ -163,6 +266,7 @@ SdlRenderer::~SdlRenderer() {
             }
     }
     if (fadeTarget) SDL_DestroyTexture(fadeTarget);
+    if (snapshot) SDL_DestroyTexture(snapshot);
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -204,7 +308,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
         log("render: '" + texture.sourcePath() +
             "' dropped its pixels in another renderer; keep them to draw it in two");
     else
-        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // Streaming on the software renderer, whose quads are filled from the pixels directly.
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                 software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                  texture.width(), texture.height());
     // A picture that cannot be uploaded is remembered as such, so it is logged once.
     if (copy) {
@@ -264,14 +370,16 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         scratchXY[2 * i] = vertices[i].position.x * sx;
         scratchXY[2 * i + 1] = (design.height - vertices[i].position.y) * sy;
     }
+    if (software && sdlTexture && rectangleCopies && isQuadList(vertices, indices)) {
+        for (std::size_t q = 0; q < vertices.size() / 4; ++q)
+            drawSoftwareQuad(sdlTexture, vertices.subspan(4 * q, 4), &scratchXY[8 * q], mode);
+        return;
+    }
     if (software && vertices.size() == 4 && indices.size() == 6) {
-        if (sdlTexture && rectangleCopies && drawAsRectangle(sdlTexture, vertices)) return;
-        float cols = std::ceil(
-            std::hypot(scratchXY[2] - scratchXY[0], scratchXY[3] - scratchXY[1]) / kSoftwareTile);
-        float rows = std::ceil(
-            std::hypot(scratchXY[6] - scratchXY[0], scratchXY[7] - scratchXY[1]) / kSoftwareTile);
+        const int cols = tilesAlong(scratchXY[0], scratchXY[1], scratchXY[2], scratchXY[3]);
+        const int rows = tilesAlong(scratchXY[0], scratchXY[1], scratchXY[6], scratchXY[7]);
         if (cols > 1 || rows > 1) {
-            drawTiled(sdlTexture, vertices, std::max(int(cols), 1), std::max(int(rows), 1));
+            drawTiled(sdlTexture, vertices, scratchXY.data(), cols, rows);
             return;
         }
     }
@@ -300,8 +408,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
 // is not cut into tiles either: only the filler needs them, and rectangles rounded one by one
 // would leave seams between them. False (nothing drawn) when the quad is not screen-aligned, in
 // its position or in its picture.
-bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad) {
-    const float* xy = scratchXY.data();
+bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad,
+                                  const float* xy) {
     const float left = std::min({xy[0], xy[2], xy[4], xy[6]});
     const float right = std::max({xy[0], xy[2], xy[4], xy[6]});
     const float top = std::min({xy[1], xy[3], xy[5], xy[7]});
@@ -331,15 +439,87 @@ bool SdlRenderer::drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> 
         corners[k] = {
             {at[k][0], at[k][1]}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
     }
-    static constexpr int alongCopyDiagonal[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, corners, 4, alongCopyDiagonal, 6);
+    SDL_RenderGeometry(renderer, texture, corners, 4, kQuadCorners, 6);
     return true;
 }
 
-// The quad (bottom left, bottom right, top right, top left, in output pixels in scratchXY) as a
-// grid of cols × rows tiles.
-void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols,
-                            int rows) {
+// One quad of a batch on the software renderer, by the fastest way that draws it as the triangle
+// filler would.
+void SdlRenderer::drawSoftwareQuad(SDL_Texture* texture, std::span<const Vertex> quad,
+                                   const float* xy, int blendMode) {
+    // SDL copies a plain picture faster than the fill, a tinted or faded one far slower.
+    const Color4B c = quad[0].color;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (plain && drawAsRectangle(texture, quad, xy)) return;
+    if (fillDirectly(texture, quad, xy, blendMode)) return;
+    if (!plain && drawAsRectangle(texture, quad, xy)) return;
+    const int cols = tilesAlong(xy[0], xy[1], xy[2], xy[3]);
+    const int rows = tilesAlong(xy[0], xy[1], xy[6], xy[7]);
+    if (cols > 1 || rows > 1) {
+        drawTiled(texture, quad, xy, cols, rows);
+        return;
+    }
+    std::vector<SDL_Vertex> corners(4);
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& v = quad[k];
+        corners[k] = {{xy[2 * k], xy[2 * k + 1]},
+                      {v.color.r, v.color.g, v.color.b, v.color.a},
+                      {v.uv.x, v.uv.y}};
+    }
+    drawApart(renderer, texture, corners, kQuadCorners);
+}
+
+// A quad turned, scaled or tinted in one colour, filled straight into the frame's pixels; false
+// (nothing drawn) for a render target, a blending the fill does not know, or colours that vary.
+bool SdlRenderer::fillDirectly(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                               int blendMode) {
+    if (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD) return false;
+    for (int k = 1; k < 4; ++k)
+        if (quad[k].color.r != quad[0].color.r || quad[k].color.g != quad[0].color.g ||
+            quad[k].color.b != quad[0].color.b || quad[k].color.a != quad[0].color.a)
+            return false;
+    if (SDL_GetRenderTarget(renderer)) return false;
+    SDL_Surface* out = frameSurface();
+    if (!out) return false;
+    int w = 0, h = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What SDL has queued lies underneath.
+    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    FillTarget target;
+    target.pixels = static_cast<std::uint8_t*>(out->pixels);
+    target.pitch = out->pitch;
+    target.width = out->w;
+    target.height = out->h;
+    target.redShift = out->format->Rshift;
+    target.greenShift = out->format->Gshift;
+    target.blueShift = out->format->Bshift;
+    target.alphaShift = out->format->Ashift;
+    target.hasAlpha = out->format->Amask != 0;
+    SDL_Rect clip{0, 0, out->w, out->h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    target.clipX = clip.x;
+    target.clipY = clip.y;
+    target.clipW = clip.w;
+    target.clipH = clip.h;
+    const FillPicture picture{static_cast<const std::uint8_t*>(pixels), pitch, w, h};
+    const Vec2 corners[4] = {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}};
+    const Vec2 uv[4] = {quad[0].uv, quad[1].uv, quad[2].uv, quad[3].uv};
+    const bool filled =
+        fillQuad(target, picture, corners, uv, quad[0].color,
+                 blendMode == SDL_BLENDMODE_ADD ? FillBlend::Add : FillBlend::Alpha);
+    SDL_UnlockTexture(texture);
+    return filled;
+}
+
+// The quad as a grid of cols × rows tiles.
+void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                            int cols, int rows) {
     std::vector<SDL_Vertex> grid;
     grid.reserve(std::size_t(cols + 1) * (rows + 1));
     auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
@@ -352,8 +532,8 @@ void SdlRenderer::drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, 
                 return mix(mix(v0, v1, s), mix(v3, v2, s), t);
             };
             SDL_Vertex v{};
-            v.position.x = at(scratchXY[0], scratchXY[2], scratchXY[4], scratchXY[6]);
-            v.position.y = at(scratchXY[1], scratchXY[3], scratchXY[5], scratchXY[7]);
+            v.position.x = at(xy[0], xy[2], xy[4], xy[6]);
+            v.position.y = at(xy[1], xy[3], xy[5], xy[7]);
             v.tex_coord.x = at(quad[0].uv.x, quad[1].uv.x, quad[2].uv.x, quad[3].uv.x);
             v.tex_coord.y = at(quad[0].uv.y, quad[1].uv.y, quad[2].uv.y, quad[3].uv.y);
             v.color = SDL_Color{c.color.r, c.color.g, c.color.b, c.color.a};
@@ -419,6 +599,52 @@ void SdlRenderer::drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Re
     if (texture) SDL_SetRenderTarget(renderer, nullptr);
 }
 
+// The pixels the software renderer draws the frame into; null on any other renderer.
+SDL_Surface* SdlRenderer::frameSurface() const {
+    if (!software) return nullptr;
+    SDL_Surface* out = surface ? surface : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+    return out && out->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(out) ? out : nullptr;
+}
+
+// On the software renderer, a streaming texture as large as the frame and in its format, made
+// once; null elsewhere.
+SDL_Texture* SdlRenderer::snapshotTexture() {
+    SDL_Surface* out = rectangleCopies ? frameSurface() : nullptr;
+    if (!out) return nullptr;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (snapshot && (SDL_QueryTexture(snapshot, &format, nullptr, &w, &h) != 0 ||
+                     format != out->format->format || w != out->w || h != out->h))
+        SDL_DestroyTexture(std::exchange(snapshot, nullptr));
+    if (!snapshot)
+        snapshot = SDL_CreateTexture(renderer, out->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                     out->w, out->h);
+    return snapshot;
+}
+
+// Draws the outgoing scene of a fade (within rows when given) into the texture to fade it by:
+// into the target, or inFrame into the frame itself, whose rows are then copied into the texture
+// and cleared again. A target would keep every draw of the scene from the fill.
+void SdlRenderer::drawOutgoing(Scene& scene, SDL_Texture* texture, bool inFrame,
+                               const SDL_Rect* rows) {
+    SDL_Surface* out = inFrame ? frameSurface() : nullptr;
+    if (!out) {
+        drawSceneInto(scene, texture, rows);
+        return;
+    }
+    const SDL_Rect part = rows ? *rows : SDL_Rect{0, 0, out->w, out->h};
+    if (part.h <= 0) return;
+    drawSceneInto(scene, nullptr, &part);
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(
+        texture, &part,
+        static_cast<const std::uint8_t*>(out->pixels) + std::ptrdiff_t(part.y) * out->pitch,
+        out->pitch);
+    SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &part);
+}
+
 namespace {
 
 // How far a band of the fade-up (0 at the bottom) has faded at this progress, 0..1.
@@ -455,13 +681,15 @@ void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* out
         drawSceneInto(*outgoing, nullptr, &below);
         return;
     }
-    SDL_Texture* out = SDL_RenderTargetSupported(renderer) ? target() : nullptr;
+    SDL_Texture* out = snapshotTexture();
+    const bool inFrame = out != nullptr;
+    if (!out && SDL_RenderTargetSupported(renderer)) out = target();
     if (!out) {
         Renderer::drawTransition(kind, progress, outgoing, incoming);
         return;
     }
     if (kind == TransitionKind::CrossFade) {
-        drawSceneInto(*outgoing, out, nullptr);
+        drawOutgoing(*outgoing, out, inFrame, nullptr);
         drawScene(*incoming);
         SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(out, Uint8(std::lround((1 - progress) * 255)));
@@ -479,7 +707,7 @@ void SdlRenderer::drawTransition(TransitionKind kind, float progress, Scene* out
     const int oldBase = showingOld < kFadeUpBands ? bandRows(showingOld, h).second : 0;
     const int newTop = showingNew > 0 ? bandRows(showingNew - 1, h).first : h;
     const SDL_Rect oldRows{0, 0, w, oldBase}, newRows{0, newTop, w, h - newTop};
-    drawSceneInto(*outgoing, out, &oldRows);
+    drawOutgoing(*outgoing, out, inFrame, &oldRows);
     drawSceneInto(*incoming, nullptr, &newRows);
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     for (int band = showingOld; band < kFadeUpBands; ++band) {

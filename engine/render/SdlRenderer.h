@@ -48,10 +48,13 @@ class SdlRenderer : public Renderer {
     std::vector<std::uint8_t> readPixels() const;  // RGBA rows top to bottom
     bool saveScreenshot(const std::string& path) const;
     bool isSoftware() const { return software; }
-    // Software drawing only: screen-aligned quads as rectangle copies (on by default) or, as
-    // before, through SDL's triangle filler; tests compare the two.
+    // Software drawing only: quads as rectangle copies or filled straight into the frame (on by
+    // default) or, as before, through SDL's triangle filler; tests compare the two.
     void setRectangleCopies(bool on) { rectangleCopies = on; }
     SDL_Renderer* sdlRenderer() const { return renderer; }
+    // Draws every way the engine draws once, out of sight, and waits for it: a window's GL
+    // renderer does so when it is made. What is drawn after is drawn as without it.
+    void warmUp();
     // Draw calls since the frame began.
     std::size_t batchCount() const { return batches; }
     // How many textures this renderer holds copies of.
@@ -63,11 +66,20 @@ class SdlRenderer : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, Size designSize, bool software);
     SDL_Texture* textureFor(const Texture& texture);
     int blendModeFor(BlendFunc blend);
-    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad);
-    void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, int cols, int rows);
+    // A quad in output pixels xy (bottom left, bottom right, top right, top left).
+    void drawSoftwareQuad(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                          int blendMode);
+    bool drawAsRectangle(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy);
+    bool fillDirectly(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy,
+                      int blendMode);
+    void drawTiled(SDL_Texture* texture, std::span<const Vertex> quad, const float* xy, int cols,
+                   int rows);
     bool anyTurnedAcross(std::span<const Vertex> vertices, std::span<const int> indices) const;
     SDL_Texture* target();
     void drawSceneInto(Scene& scene, SDL_Texture* texture, const SDL_Rect* rows);
+    SDL_Surface* frameSurface() const;
+    SDL_Texture* snapshotTexture();
+    void drawOutgoing(Scene& scene, SDL_Texture* texture, bool inFrame, const SDL_Rect* rows);
     void forget(Handle* handle) { handles.erase(handle); }
 
     SDL_Renderer* renderer = nullptr;
@@ -79,6 +91,7 @@ class SdlRenderer : public Renderer {
     Color4B clearColor{0, 0, 0, 255};
     std::unordered_set<Handle*> handles;
     SDL_Texture* fadeTarget = nullptr;  // the outgoing scene of a fade, made once
+    SDL_Texture* snapshot = nullptr;    // the same on the software renderer
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
     std::size_t batches = 0;

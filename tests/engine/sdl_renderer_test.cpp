@@ -13,6 +13,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
+#include "engine/render/QuadFill.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -370,6 +371,27 @@ TEST_F(TransitionTest, EachKindAtTheStartHalfwayAndTheEnd) {
     }
 }
 
+// Where the new scene draws nothing, a fade shows the old one fading over the clear colour, on
+// both ways of drawing the fade.
+TEST_F(TransitionTest, FadesShowTheClearColourWhereTheNewSceneDrawsNothing) {
+    fresh = RefPtr<Scene>(Scene::create());
+    fresh->addChild(sprite(solid(480, 640, kBlue), {0, 0}, {0, 0}));
+    const Color4B darkRed{128, 0, 0, 255};
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "in the frame" : "through a target");
+        renderer->setRectangleCopies(inFrame);
+        show(TransitionKind::CrossFade, 0.5f);
+        EXPECT_TRUE(near(at(720, 320), darkRed)) << "cross-fade, right half";
+        EXPECT_TRUE(near(at(240, 320), {128, 0, 127, 255})) << "cross-fade, left half";
+        show(TransitionKind::FadeUp, 1);
+        EXPECT_TRUE(near(at(720, 320), kBlack)) << "fade-up done, right half";
+        EXPECT_TRUE(near(at(240, 320), kBlue)) << "fade-up done, left half";
+        show(TransitionKind::FadeUp, 0.01f);
+        EXPECT_TRUE(near(at(720, 620), kRed)) << "fade-up begun, top right";
+    }
+    renderer->setRectangleCopies(true);
+}
+
 TEST_F(TransitionTest, VerticalWipeMovesWithProgress) {
     show(TransitionKind::VerticalProgress, 0.25f);
     EXPECT_TRUE(near(at(480, 470), kRed));
@@ -472,6 +494,175 @@ TEST_F(OffscreenTest, APictureThatDropsItsPixelsDrawsFromItsCopyAndOnlyThere) {
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
                             [](const std::string& l) { return l.find("dropped") != l.npos; }),
               1);
+}
+
+// Pixels of a (RGBA rows of a w-pixel-wide picture) whose colour lies, by more than tolerance,
+// outside every colour b shows within one pixel of the same place: an edge a pixel off stays
+// inside, two pixels off or a wrong colour does not.
+int unmatched(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int w,
+              int tolerance) {
+    const int h = int(a.size() / 4) / w;
+    int count = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                    found = true;
+                    for (int c = 0; c < 3; ++c)
+                        found =
+                            found && std::abs(a[(std::size_t(y) * w + x) * 4 + c] -
+                                              b[(std::size_t(ny) * w + nx) * 4 + c]) <= tolerance;
+                }
+            count += !found;
+        }
+    return count;
+}
+
+// Turned, scaled, tinted or faded quads are filled straight into the frame on the software
+// renderer: the same pixels, in the same colours, as its triangle filler draws.
+TEST_F(OffscreenTest, TurnedTintedAndFadedQuadsFillWhatTheTriangleFillerDraws) {
+    const Color4B corners[4] = {kRed, kGreen, kBlue, {255, 255, 255, 128}};
+    RefPtr<Texture> picture(quarters(40, 40, corners)), ground(solid(8, 8, {60, 60, 60, 255}));
+    const Vec2 screen[4] = {{0, 0}, {960, 0}, {960, 640}, {0, 640}};
+    struct Case {
+        const char* name;
+        float degrees, scale;
+        Color4B tint;
+        BlendFunc blend;
+    } cases[] = {
+        {"turned", 30, 1, kWhite, BlendFunc::alphaBlend()},
+        {"turned, smaller, tinted", 45, 0.75f, {200, 100, 50, 221}, BlendFunc::alphaBlend()},
+        {"turned, larger, added", 200, 1.2f, {40, 220, 70, 128}, BlendFunc::additive()},
+        {"a quarter turn, tinted", 90, 1, {250, 60, 60, 255}, BlendFunc::alphaBlend()},
+        {"screen-aligned, faded", 0, 2, {255, 255, 255, 40}, BlendFunc::alphaBlend()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float r = c.degrees * float(M_PI) / 180, half = 20 * c.scale;
+        Vec2 at[4];
+        const Vec2 unit[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int k = 0; k < 4; ++k)
+            at[k] = Vec2(300.3f + half * (unit[k].x * std::cos(r) - unit[k].y * std::sin(r)),
+                         200.6f + half * (unit[k].x * std::sin(r) + unit[k].y * std::cos(r)));
+        std::vector<std::uint8_t> drawn[2];
+        for (bool fast : {false, true}) {
+            renderer->setRectangleCopies(fast);
+            renderer->beginFrame();
+            renderer->drawQuad(ground.get(), screen, kWhite, BlendFunc::alphaBlend());
+            renderer->drawQuad(picture.get(), at, c.tint, c.blend);
+            drawn[fast] = renderer->readPixels();
+        }
+        renderer->setRectangleCopies(true);
+        // Only a corner's tip may be a pixel further off; an edge a pixel more is dozens.
+        constexpr int kCornerTips = 4;
+        EXPECT_LE(unmatched(drawn[1], drawn[0], 960, 4), kCornerTips) << "filled, not drawn";
+        EXPECT_LE(unmatched(drawn[0], drawn[1], 960, 4), kCornerTips) << "drawn, not filled";
+        EXPECT_NE(drawn[1], std::vector<std::uint8_t>(drawn[1].size(), 0));
+    }
+}
+
+// The warm-up draws out of sight: a frame drawn after it, and the renderer's state, are as on a
+// renderer that never warmed up.
+TEST_F(OffscreenTest, AWarmUpLeavesTheFrameAndTheStateAsTheyWere) {
+    auto warmed = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed->warmUp();
+    const Color4B corners[4] = {kRed, kGreen, kBlue, {255, 255, 255, 100}};
+    RefPtr<Texture> picture(quarters(64, 64, corners));
+    scene->addChild(sprite(picture.get(), {480, 320}));
+    Sprite* turned = sprite(picture.get(), {200, 200});
+    turned->setRotation(30);
+    turned->setOpacity(128);
+    scene->addChild(turned);
+    std::vector<std::uint8_t> frames[2];
+    SdlRenderer* both[2] = {renderer.get(), warmed.get()};
+    for (int k = 0; k < 2; ++k) {
+        both[k]->setClearColor({10, 20, 30, 255});
+        both[k]->beginFrame();
+        both[k]->drawScene(*scene);
+        const Vec2 box[4] = {{600, 100}, {700, 100}, {700, 150}, {600, 150}};
+        both[k]->drawQuad(nullptr, box, {0, 200, 0, 128}, BlendFunc::additive());
+        frames[k] = both[k]->readPixels();
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_TRUE(near(warmed->pixelAt(470, 304), kRed)) << "the picture shows";
+
+    auto fresh = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed = SdlRenderer::offscreen(960, 640, Size(960, 640));
+    warmed->warmUp();
+    for (SdlRenderer* r : {fresh.get(), warmed.get()}) {
+        SCOPED_TRACE(r == fresh.get() ? "fresh" : "warmed up");
+        Uint8 c[4] = {1, 1, 1, 1};
+        SDL_GetRenderDrawColor(r->sdlRenderer(), &c[0], &c[1], &c[2], &c[3]);
+        EXPECT_EQ(c[0] + c[1] + c[2] + c[3], 0);
+        SDL_BlendMode mode = SDL_BLENDMODE_MUL;
+        SDL_GetRenderDrawBlendMode(r->sdlRenderer(), &mode);
+        EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+        EXPECT_EQ(SDL_GetRenderTarget(r->sdlRenderer()), nullptr);
+        EXPECT_FALSE(SDL_RenderIsClipEnabled(r->sdlRenderer()));
+        EXPECT_EQ(r->textureCount(), 0u);
+    }
+}
+
+// A window's pixels hold red in the third byte, an offscreen surface's in the first: the fill
+// writes the same colours into both.
+TEST(QuadFillTest, BothPixelLayoutsGetTheSameColours) {
+    const std::uint8_t texels[2 * 2 * 4] = {255, 0, 0,   255, 0,  200, 0,  128,
+                                            0,   0, 255, 255, 10, 20,  30, 0};
+    const FillPicture picture{texels, 8, 2, 2};
+    const Vec2 corners[4] = {{0, 4}, {4, 4}, {4, 0}, {0, 0}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    struct Layout {
+        int red, green, blue, alpha;
+        bool hasAlpha;
+    } layouts[] = {{0, 8, 16, 24, true}, {16, 8, 0, 24, false}};
+    for (FillBlend blend : {FillBlend::Alpha, FillBlend::Add}) {
+        std::vector<Color4B> seen[2];
+        for (int l = 0; l < 2; ++l) {
+            const Layout& layout = layouts[l];
+            // Grey everywhere, alpha (or the unused byte) full.
+            std::uint32_t pixels[4 * 4];
+            for (std::uint32_t& p : pixels)
+                p = 100u << layout.red | 100u << layout.green | 100u << layout.blue | 0xffu << 24;
+            FillTarget target{reinterpret_cast<std::uint8_t*>(pixels),
+                              16,
+                              4,
+                              4,
+                              layout.red,
+                              layout.green,
+                              layout.blue,
+                              layout.alpha,
+                              layout.hasAlpha,
+                              0,
+                              0,
+                              4,
+                              4};
+            ASSERT_TRUE(fillQuad(target, picture, corners, uv, {255, 128, 255, 255}, blend));
+            for (std::uint32_t p : pixels)
+                seen[l].push_back({std::uint8_t(p >> layout.red), std::uint8_t(p >> layout.green),
+                                   std::uint8_t(p >> layout.blue), std::uint8_t(p >> 24)});
+        }
+        for (std::size_t i = 0; i < seen[0].size(); ++i) {
+            EXPECT_TRUE(near(seen[0][i], seen[1][i], 0)) << "pixel " << i;
+            EXPECT_EQ(seen[1][i].a, 255) << "the unused byte is left alone";
+        }
+        // Top left: opaque red over grey; top right: green, tinted to half, at half alpha.
+        EXPECT_TRUE(near(
+            seen[1][0],
+            blend == FillBlend::Alpha ? Color4B{255, 0, 0, 255} : Color4B{255, 100, 100, 255}, 1));
+        EXPECT_TRUE(near(
+            seen[1][3],
+            blend == FillBlend::Alpha ? Color4B{50, 100, 50, 255} : Color4B{100, 150, 100, 255},
+            1));
+        EXPECT_TRUE(near(seen[1][15], {100, 100, 100, 255}, 0)) << "a clear texel changes nothing";
+    }
+    // Any other layout is left to SDL.
+    std::uint32_t pixels[16] = {};
+    const FillTarget bgra{
+        reinterpret_cast<std::uint8_t*>(pixels), 16, 4, 4, 8, 16, 24, 0, true, 0, 0, 4, 4};
+    EXPECT_FALSE(fillQuad(bgra, picture, corners, uv, kWhite, FillBlend::Alpha));
+    EXPECT_EQ(pixels[0], 0u);
 }
 
 }  // namespace

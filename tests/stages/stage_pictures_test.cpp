@@ -1,5 +1,6 @@
-// Every stage drawn offscreen twice, with the software renderer's rectangle copies and through its
-// triangle filler as before: a child must not tell the two apart.
+// Every stage drawn offscreen twice, with the software renderer's rectangle copies, direct fills
+// and fades drawn in the frame, and through its triangle filler and a render target as before: a
+// child must not tell the two apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +107,7 @@ TEST_F(StagePicturesTest, EveryStageLooksTheSameDrawnAsRectanglesOrTriangles) {
     }
 }
 
-TEST_F(StagePicturesTest, FireworksAndATransitionLookTheSame) {
+TEST_F(StagePicturesTest, FireworksAndEachKindOfTransitionLookTheSame) {
     run(road::createScene(Stage::DrierScene));
     advance(1);
     static_cast<StageLayer*>(runningLayer())->showParitcles();
@@ -116,6 +117,23 @@ TEST_F(StagePicturesTest, FireworksAndATransitionLookTheSame) {
     advance(0.25f);
     ASSERT_TRUE(engine::SceneControl::instance().isInTransition());
     expectAlike("transition");
+
+    // A fade-up from the character choice, a cross-fade from the loading scene.
+    SelectionScene::GirlSelected = 2;
+    run(road::createScene(Stage::SelectionScene));
+    advance(1);
+    road::handOver(Stage::SelectionScene);
+    for (float at : {0.1f, 0.2f}) {
+        advance(0.1f);
+        ASSERT_TRUE(engine::SceneControl::instance().isInTransition());
+        expectAlike("fade-up-" + std::to_string(int(at * 10)));
+    }
+    run(road::createScene(Stage::LoadingScene));
+    advance(1);
+    road::openChapter(2);
+    advance(0.25f);
+    ASSERT_TRUE(engine::SceneControl::instance().isInTransition());
+    expectAlike("cross-fade");
 }
 
 }  // namespace
