@@ -295,6 +295,11 @@ bool Host::launch() {
     renderer->setDesignSize(view->getDesignResolutionSize());
     updateFrameSize();
     if (window) {
+        // The title drawn once out of sight: its first frame in view then finds its pictures
+        // uploaded and the driver's programs for them made. Drawing steps nothing.
+        renderer->beginFrame();
+        control().drawScenes(*renderer);
+        renderer->endFrame();
         SDL_SetWindowTitle(window, view->getViewName().c_str());
         SDL_ShowWindow(window);
     }
