@@ -85,7 +85,10 @@ void FrameLog::frameEnds() {
     if (!drew) updated = drawn = presented = ended;
     auto& control = engine::SceneControl::instance();
     std::string stage = stageOf(control.getRunningScene());
-    if (control.getIncomingScene()) stage += ">" + stageOf(control.getIncomingScene());
+    if (control.getIncomingScene()) {
+        stage += '>';
+        stage += stageOf(control.getIncomingScene());
+    }
     // Input is what the host did before the engine's frame began: events and script touches,
     // which is where a touch builds the next stage.
     std::fprintf(out, "%ld\t%s\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\t%ld\n", ++frame, stage.c_str(),
