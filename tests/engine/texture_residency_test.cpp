@@ -2,6 +2,7 @@
 // once the scene that showed it is gone, unless a scene still shows it, the next scene asked for
 // it while it was built, or the game wants it; a picture given back is decoded again on demand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -57,8 +58,11 @@ class TextureResidencyTest : public EngineFixture {
         return decoded[path];
     }
 
+    // Its own folder: ctest runs tests in parallel processes.
     const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / "sudsbury-residency";
+        std::filesystem::temp_directory_path() /
+        ("sudsbury-residency-" + std::to_string(getpid()) + "-" +
+         testing::UnitTest::GetInstance()->current_test_info()->name());
     std::mutex decodeLock;
     std::map<std::string, int> decoded;
 };
