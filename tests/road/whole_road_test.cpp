@@ -42,12 +42,6 @@ using Rack = PackingDriver<Iron>;
 using Packing = BoxPackingDriver<Rack>;
 using Delivery = BoxDeliveryDriver<Packing>;
 
-// The stage a scene holds, by its class name ("" for none).
-std::string stageIn(engine::Scene* scene) {
-    if (!scene || scene->getChildrenCount() == 0) return "";
-    return scene->getChildren().front()->className();
-}
-
 void gatherPictures(const engine::Node& node, std::set<std::string>& into) {
     const engine::Texture* texture = nullptr;
     if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) texture = sprite->getTexture();
@@ -67,7 +61,7 @@ class WholeRoadTest : public RoadSteps<LaunchDriver<Delivery>> {
         afterEachFrame = [this] {
             auto& control = engine::SceneControl::instance();
             for (engine::Scene* scene : {control.getRunningScene(), control.getIncomingScene()})
-                if (scene) gatherPictures(*scene, shown[stageIn(scene)]);
+                if (scene) gatherPictures(*scene, shown[stageNameOf(scene)]);
         };
     }
     void TearDown() override {

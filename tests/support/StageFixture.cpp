@@ -126,9 +126,13 @@ engine::Node* StageFixture::runningLayer() const {
     return scene->getChildren().front();
 }
 
+std::string StageFixture::stageNameOf(const engine::Scene* scene) {
+    if (!scene || scene->getChildrenCount() == 0) return "";
+    return scene->getChildren().front()->className();
+}
+
 std::string StageFixture::runningStageName() const {
-    engine::Node* layer = runningLayer();
-    return layer ? layer->className() : "";
+    return stageNameOf(engine::SceneControl::instance().getRunningScene());
 }
 
 void StageFixture::advance(float seconds) {

@@ -73,6 +73,8 @@ class StageFixture : public ::testing::Test {
     engine::Node* runningLayer() const;
     // The name of the running stage ("" when there is none).
     std::string runningStageName() const;
+    // The name of the stage a scene holds ("" for none).
+    static std::string stageNameOf(const engine::Scene* scene);
 
     // Time: whole frames of 1/60 s (seconds rounded to the nearest frame), or one frame of dt.
     void advance(float seconds);
