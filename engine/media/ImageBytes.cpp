@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/AssetFile.h"
@@ -52,6 +53,15 @@ std::optional<PictureSize> pngSize(std::span<const std::uint8_t> bytes) {
     const std::uint32_t w = bigEndian32(bytes.data() + 16), h = bigEndian32(bytes.data() + 20);
     if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
     return PictureSize{int(w), int(h)};
+}
+
+std::optional<PictureSize> pngFileSize(const std::string& fullPath) {
+    std::uint8_t head[24];
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const std::size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    return pngSize(std::span(head, got));
 }
 
 std::optional<DecodedImage> decodeImageBytes(std::span<const std::uint8_t> bytes, int maxSide,

@@ -26,6 +26,8 @@ struct PictureSize {
 std::optional<DecodedImage> surfaceToImage(SDL_Surface* surface);
 // The sides a PNG header states, or nothing when the bytes do not begin as a PNG does.
 std::optional<PictureSize> pngSize(std::span<const std::uint8_t> bytes);
+// The same from the file's first bytes, without reading the rest.
+std::optional<PictureSize> pngFileSize(const std::string& fullPath);
 // PNG bytes decoded, once their header shows sides of at most maxSide; otherwise nothing and
 // why says what is wrong ("not a PNG picture", "too large: ...", "a broken PNG").
 std::optional<DecodedImage> decodeImageBytes(std::span<const std::uint8_t> bytes, int maxSide,

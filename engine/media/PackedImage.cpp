@@ -7,11 +7,19 @@ namespace engine {
 
 PackedImage pack(const DecodedImage& image) {
     PackedImage packed{image.width, image.height, {}};
-    packed.bytes.resize(ZSTD_compressBound(image.rgba.size()));
-    const std::size_t size = ZSTD_compress(packed.bytes.data(), packed.bytes.size(),
-                                           image.rgba.data(), image.rgba.size(), 1);
-    packed.bytes.resize(ZSTD_isError(size) ? 0 : size);
-    packed.bytes.shrink_to_fit();
+    // Drawn pictures pack 30 to 80 times smaller: room for an eighth of the pixels spares a
+    // picture-sized buffer; one that will not fit is packed again with room for the worst case.
+    for (std::size_t room : {image.rgba.size() / 8 + 4096, ZSTD_compressBound(image.rgba.size())}) {
+        packed.bytes.resize(room);
+        const std::size_t size = ZSTD_compress(packed.bytes.data(), packed.bytes.size(),
+                                               image.rgba.data(), image.rgba.size(), 1);
+        if (!ZSTD_isError(size)) {
+            packed.bytes.resize(size);
+            packed.bytes.shrink_to_fit();
+            return packed;
+        }
+    }
+    packed.bytes.clear();
     return packed;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/AssetPath.h"
+#include "engine/media/ImageBytes.h"
 
 namespace engine {
 
@@ -26,9 +27,10 @@ void TextureWarmUp::add(const std::vector<std::string>& paths, bool packed) {
     for (const std::string& path : paths) {
         if (cache.contains(path) || (packed && cache.isPacked(path))) continue;
         std::optional<std::string> full = resolveAssetPath(path);
-        if (full)
-            jobs.push_back({path, std::move(*full), cache.currentDecoder(), std::nullopt, packed,
-                            std::nullopt});
+        if (!full) continue;
+        const std::optional<PictureSize> size = pngFileSize(*full);
+        jobs.push_back({path, std::move(*full), cache.currentDecoder(), std::nullopt, packed,
+                        std::nullopt, size ? std::size_t(size->width) * size->height : 0});
     }
     if (jobs.empty()) return;
     // SDL_image sets its PNG reader up on first use, which must not happen on two threads.
@@ -36,9 +38,14 @@ void TextureWarmUp::add(const std::vector<std::string>& paths, bool packed) {
     std::lock_guard<std::mutex> hold(lock);
     for (Job& job : jobs) {
         auto same = [&](const Job& j) { return j.path == job.path; };
-        if (std::none_of(queued.begin(), queued.end(), same) &&
-            std::none_of(finished.begin(), finished.end(), same))
-            queued.push_back(std::move(job));
+        if (std::any_of(queued.begin(), queued.end(), same) ||
+            std::any_of(finished.begin(), finished.end(), same))
+            continue;
+        // Largest first: the pictures of a stage all end up held, and the big ones' decoding
+        // (the decoded copy and SDL's own) then comes while the fewest of them are held yet.
+        auto after = std::find_if(queued.begin(), queued.end(),
+                                  [&](const Job& j) { return j.pixels < job.pixels; });
+        queued.insert(after, std::move(job));
     }
     if (!worker) worker.emplace([this] { work(); });
     changed.notify_all();

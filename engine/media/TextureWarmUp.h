@@ -20,8 +20,9 @@ class TextureWarmUp {
   public:
     static TextureWarmUp& instance();
 
-    // Queues the pictures (asset paths) not cached or queued yet, in this order. Packed ones
-    // reach the cache as packed copies (see TextureCache::setWanted), not as textures.
+    // Queues the pictures (asset paths) not cached or queued yet, the largest first (by the
+    // sides their headers state; unreadable ones last, in the order given). Packed ones reach
+    // the cache as packed copies (see TextureCache::setWanted), not as textures.
     void add(const std::vector<std::string>& paths, bool packed = false);
     // The next picture the worker has finished, now in the texture cache; null when none is
     // ready (a failed decode is left for addImage to report when the game asks).
@@ -38,6 +39,7 @@ class TextureWarmUp {
         std::optional<DecodedImage> image;
         bool pack = false;
         std::optional<PackedImage> packed;
+        std::size_t pixels = 0;
     };
 
     TextureWarmUp() = default;

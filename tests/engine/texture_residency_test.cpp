@@ -250,4 +250,20 @@ TEST(PackedImage, UnpacksToThePixelsPackedAndRefusesBytesThatDoNot) {
     EXPECT_FALSE(unpack(PackedImage{}));
 }
 
+// Noise does not pack: it still round-trips, in a little more than its own size.
+TEST(PackedImage, PicturesThatDoNotPackStillRoundTrip) {
+    DecodedImage noise{64, 64, std::vector<std::uint8_t>(64 * 64 * 4)};
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : noise.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = std::uint8_t(state >> 24);
+    }
+    PackedImage packed = pack(noise);
+    ASSERT_FALSE(packed.bytes.empty());
+    EXPECT_GT(packed.bytes.size(), noise.rgba.size() / 2);
+    std::optional<DecodedImage> back = unpack(packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba, noise.rgba);
+}
+
 }  // namespace

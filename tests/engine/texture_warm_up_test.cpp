@@ -105,6 +105,38 @@ TEST_F(TextureWarmUpTest, PicturesWarmedWhileOthersLoadOnDemandMatchPlainDecodes
     cache.removeAll();
 }
 
+// A file holding only a PNG's signature and header, stating its sides.
+void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                  'I',  'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) out.put(char((side >> shift) & 0xff));
+}
+
+TEST_F(TextureWarmUpTest, TheLargestPicturesAreDecodedFirstAndUnreadableOnesLast) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "sudsbury-warm-up-order";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writePngHeader(dir / "small.png", 10, 10);
+    writePngHeader(dir / "wide.png", 1917, 652);
+    writePngHeader(dir / "screen.png", 960, 640);
+    writePngHeader(dir / "screen too.png", 640, 960);
+    writePngHeader(dir / "tall.png", 380, 1000);
+    std::ofstream(dir / "not a png.png") << "hello";
+    setAssetRoot(dir.string());
+    TextureWarmUp::instance().add({"small.png", "missing.png", "screen.png", "not a png.png",
+                                   "wide.png", "screen too.png", "tall.png"});
+    framesUntilWarm();
+    EXPECT_EQ(renderer.prepared,
+              (std::vector<std::string>{"wide.png", "screen.png", "screen too.png", "tall.png",
+                                        "small.png", "missing.png", "not a png.png"}))
+        << "equal sides keep the order given";
+    fs::remove_all(dir);
+}
+
 TEST_F(TextureWarmUpTest, ThePicturesOfTheAssetFolderAreListedInOrderWithoutHiddenOnes) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "sudsbury-list-assets";
