@@ -4,7 +4,15 @@
 // and the resident memory; both should stay flat after the first road. Every picture is in the
 // cache before the first road, as the windowed program's warm-up puts it there, so that what
 // the cache keeps of the loading scene's random picks does not count as growth.
+//
+// WholeRoadsInAWindow plays the roads as the windowed program does: every frame drawn by SDL's
+// renderer into a 960x640 window, the cache giving pictures back and decoding the next stage's
+// ahead. Run it under Xvfb (xvfb-run -a bench/soak_bench) for Mesa's llvmpipe; it is skipped
+// without a display. After each road it prints the resident memory, split into the process's
+// own (anonymous) pages and the pages of the files it maps, and the heap in use.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,12 +20,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/control/SceneControl.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Ref.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/media/PictureMemory.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/media/TextureCache.h"
+#include "engine/media/TextureWarmUp.h"
+#include "engine/render/SdlRenderer.h"
 #include "tests/road/road_player.h"
 
 namespace {
@@ -26,6 +38,21 @@ long residentKilobytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Kilobytes of one of /proc/self/status's lines ("RssAnon", "RssFile").
+long statusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long kB = 0;
+    while (status >> name) {
+        if (name == key + ":") {
+            status >> kB;
+            return kB;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
 }
 
 class Soak : public RoadPlayer {
@@ -102,6 +129,67 @@ void TenWholeRoads(benchmark::State& state) {
     }
 }
 BENCHMARK(TenWholeRoads)->Iterations(1)->Unit(benchmark::kSecond);
+
+void WholeRoadsInAWindow(benchmark::State& state) {
+    const int roads = int(state.range(0));
+    engine::returnPictureMemoryToTheSystem();  // as the program does
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("soak", 0, 0, 960, 640, 0);
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (window) renderer = engine::SdlRenderer::forWindow(window, engine::Size(960, 640));
+    if (!renderer) {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.SkipWithError("no renderer for a window");
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer->sdlRenderer(), &info);
+    std::fprintf(stderr, "drawing with SDL's '%s' renderer\n", info.name);
+    auto& cache = engine::TextureCache::instance();
+    for (auto _ : state) {
+        Soak soak;
+        soak.begin();
+        engine::SceneControl::instance().setRenderer(renderer.get());
+        cache.setDropPixelsOnceUploaded(true);
+        cache.setReleaseUnused(true);
+        cache.setDecodeAhead(true);
+        std::vector<long> resident;
+        unsigned decoded = cache.decodeCount();
+        for (int road = 0; road < roads; ++road) {
+            if (!(road == 0 ? soak.firstRoad() : soak.nextRoad())) {
+                state.SkipWithError("a road did not come round to the title scene");
+                break;
+            }
+            engine::AutoreleasePool::instance().drain();
+            resident.push_back(residentKilobytes());
+            std::fprintf(stderr,
+                         "road %2d: %6zu live objects, %7ld KB resident (%ld own, %ld of files), "
+                         "%zu KB of heap in use, %u pictures decoded\n",
+                         road + 1, engine::Ref::liveCount(), resident.back(),
+                         statusKilobytes("RssAnon"), statusKilobytes("RssFile"),
+                         mallinfo2().uordblks / 1024, cache.decodeCount() - decoded);
+            decoded = cache.decodeCount();
+        }
+        engine::TextureWarmUp::instance().cancel();
+        cache.setDecodeAhead(false);
+        cache.setReleaseUnused(false);
+        cache.setDropPixelsOnceUploaded(false);
+        engine::SceneControl::instance().setRenderer(nullptr);
+        soak.end();
+        if (resident.size() < std::size_t(roads)) continue;
+        state.counters["rss_kb_after_road_1"] = double(resident.front());
+        state.counters["rss_kb_after_last_road"] = double(resident.back());
+        state.counters["rss_growth_pct"] = growthPercent(resident);
+    }
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(WholeRoadsInAWindow)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -114,13 +114,16 @@ bool TextureCache::listHolds(const std::vector<std::string>& pathsAndFolders,
 }
 
 void TextureCache::releaseUnused(std::uint64_t askedSince) {
+    std::size_t released = 0;
     if (releaseOn)
-        std::erase_if(textures, [&](const auto& item) {
+        released = std::erase_if(textures, [&](const auto& item) {
             const Entry& entry = item.second;
             return entry.fromFile && entry.asked < askedSince &&
                    entry.texture->referenceCount() == 1 && !isWanted(item.first);
         });
-    std::erase_if(packed, [&](const auto& item) { return !listHolds(choices, item.first); });
+    released +=
+        std::erase_if(packed, [&](const auto& item) { return !listHolds(choices, item.first); });
+    if (released > 0 && afterRelease) afterRelease();
     queueWanted();
 }
 

@@ -62,6 +62,9 @@ class TextureCache {
     // decoded from files that nothing holds, nobody asked for since a given tick and nobody wants.
     // A picture released is decoded afresh when asked for again.
     void setReleaseUnused(bool on) { releaseOn = on; }
+    // Called after releaseUnused has given pictures back: the host's allocator can then return
+    // what they leave free to the system.
+    void setAfterRelease(std::function<void()> hook) { afterRelease = std::move(hook); }
     // Asks come in ticks (the scene control's frames): a scene built in the tick its
     // replacement starts keeps what it asked for, even pictures it shows only later.
     void nextTick() { ++tick; }
@@ -94,6 +97,7 @@ class TextureCache {
     std::map<std::string, PackedImage> packed;
     std::uint64_t tick = 1;
     bool releaseOn = false, decodeAhead = false;
+    std::function<void()> afterRelease;
     std::map<std::string, bool> failed;
     Decoder decoder;
     unsigned decodes = 0;

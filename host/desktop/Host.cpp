@@ -3,7 +3,6 @@
 #include "host/desktop/Host.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 
@@ -26,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/media/Audio.h"
 #include "engine/media/FontCache.h"
+#include "engine/media/PictureMemory.h"
 #include "engine/media/SdlAudio.h"
 #include "engine/media/TextureCache.h"
 #include "engine/media/TextureWarmUp.h"
@@ -452,12 +452,7 @@ void Host::finish() {
 }
 
 int runMain(int argc, char** argv, void (*startup)(void*)) {
-#ifdef M_MMAP_THRESHOLD
-    // Decoded pictures are freed once uploaded; mapped one by one, each goes back to the system
-    // at once instead of leaving holes in the heap (glibc would otherwise raise the threshold
-    // after the first such free and keep them on the heap).
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    engine::returnPictureMemoryToTheSystem();
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     ParsedOptions parsed = parseOptions(arguments);
     if (parsed.outcome == ParsedOptions::Outcome::UsageError) {

@@ -39,6 +39,7 @@ class TextureResidencyTest : public EngineFixture {
         TextureCache& cache = TextureCache::instance();
         cache.setDecodeAhead(false);
         cache.setReleaseUnused(false);
+        cache.setAfterRelease(nullptr);
         cache.setWanted({});
         cache.setDecoder(nullptr);
         control().setRenderer(nullptr);
@@ -93,6 +94,20 @@ TEST_F(TextureResidencyTest, TheOldScenesPicturesGoWhenTheTransitionEndsAndTheNe
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->width(), 2);
     EXPECT_EQ(decodes("old.png"), 2);
+}
+
+TEST_F(TextureResidencyTest, TheHostHearsOfAReleaseOnlyWhenPicturesWereGivenBack) {
+    int heard = 0;
+    TextureCache::instance().setAfterRelease([&] { ++heard; });
+    control().runWithScene(sceneShowing({"a.png"}));
+    frames(1);
+    control().replaceScene(sceneShowing({"a.png"}));
+    frames(1);
+    EXPECT_EQ(heard, 0) << "the new scene shows the same picture: nothing given back";
+    control().replaceScene(sceneShowing({"b.png"}));
+    frames(1);
+    EXPECT_FALSE(cached("a.png"));
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(TextureResidencyTest, WantedPicturesAndFoldersStayWhileNothingShowsThem) {

@@ -108,8 +108,8 @@ TEST_F(TextureWarmUpTest, PicturesWarmedWhileOthersLoadOnDemandMatchPlainDecodes
 // A file holding only a PNG's signature and header, stating its sides.
 void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
     std::ofstream out(file, std::ios::binary);
-    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                  'I',  'H', 'D', 'R'};
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     out.write(reinterpret_cast<const char*>(head), sizeof head);
     for (std::uint32_t side : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) out.put(char((side >> shift) & 0xff));
