@@ -285,6 +285,13 @@ int SdlRenderer::outputHeight() const {
 
 void SdlRenderer::beginFrame() {
     batches = 0;
+    // A transition's frame-sized copy goes once a frame has passed without one: it is a
+    // picture's worth of memory that most frames never need.
+    if (!transitionCopyUsed) {
+        if (fadeTarget) SDL_DestroyTexture(std::exchange(fadeTarget, nullptr));
+        if (snapshot) SDL_DestroyTexture(std::exchange(snapshot, nullptr));
+    }
+    transitionCopyUsed = false;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer);
@@ -565,6 +572,7 @@ bool SdlRenderer::anyTurnedAcross(std::span<const Vertex> vertices,
 }
 
 SDL_Texture* SdlRenderer::target() {
+    transitionCopyUsed = true;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w != targetWidth || h != targetHeight) {
@@ -611,6 +619,7 @@ SDL_Surface* SdlRenderer::frameSurface() const {
 SDL_Texture* SdlRenderer::snapshotTexture() {
     SDL_Surface* out = rectangleCopies ? frameSurface() : nullptr;
     if (!out) return nullptr;
+    transitionCopyUsed = true;
     Uint32 format = 0;
     int w = 0, h = 0;
     if (snapshot && (SDL_QueryTexture(snapshot, &format, nullptr, &w, &h) != 0 ||

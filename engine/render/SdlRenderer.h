@@ -57,6 +57,8 @@ class SdlRenderer : public Renderer {
     void warmUp();
     // Draw calls since the frame began.
     std::size_t batchCount() const { return batches; }
+    // Whether it holds a frame-sized copy for a transition (kept only while transitions run).
+    bool holdsTransitionCopy() const { return fadeTarget || snapshot; }
     // How many textures this renderer holds copies of.
     std::size_t textureCount() const { return handles.size(); }
 
@@ -92,6 +94,7 @@ class SdlRenderer : public Renderer {
     std::unordered_set<Handle*> handles;
     SDL_Texture* fadeTarget = nullptr;  // the outgoing scene of a fade, made once
     SDL_Texture* snapshot = nullptr;    // the same on the software renderer
+    bool transitionCopyUsed = false;    // one of the two was drawn with since the frame began
     int targetWidth = 0, targetHeight = 0;
     std::vector<float> scratchXY;
     std::size_t batches = 0;

@@ -392,6 +392,36 @@ TEST_F(TransitionTest, FadesShowTheClearColourWhereTheNewSceneDrawsNothing) {
     renderer->setRectangleCopies(true);
 }
 
+// The fades' frame-sized copy lives only while fades are drawn, on both ways of drawing them,
+// and comes back for the next fade with the same picture.
+TEST_F(TransitionTest, AFadesFrameCopyGoesOnceAFramePassesWithoutOne) {
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "in the frame" : "through a target");
+        renderer->setRectangleCopies(inFrame);
+        for (TransitionKind kind : {TransitionKind::CrossFade, TransitionKind::FadeUp}) {
+            show(kind, 0.5f);
+            const Color4B during = at(480, 300);
+            EXPECT_TRUE(renderer->holdsTransitionCopy());
+            show(kind, 0.6f);
+            EXPECT_TRUE(renderer->holdsTransitionCopy()) << "kept from frame to frame";
+            renderer->beginFrame();
+            renderer->drawScene(*fresh);
+            renderer->endFrame();
+            EXPECT_TRUE(renderer->holdsTransitionCopy()) << "the frame after the last one";
+            renderer->beginFrame();
+            renderer->endFrame();
+            EXPECT_FALSE(renderer->holdsTransitionCopy());
+            show(kind, 0.5f);
+            EXPECT_TRUE(near(at(480, 300), during)) << "made again for the next fade";
+        }
+        show(TransitionKind::VerticalProgress, 0.5f);
+        renderer->beginFrame();
+        renderer->endFrame();
+        EXPECT_FALSE(renderer->holdsTransitionCopy()) << "the wipe needs none";
+    }
+    renderer->setRectangleCopies(true);
+}
+
 TEST_F(TransitionTest, VerticalWipeMovesWithProgress) {
     show(TransitionKind::VerticalProgress, 0.25f);
     EXPECT_TRUE(near(at(480, 470), kRed));
