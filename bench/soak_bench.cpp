@@ -15,8 +15,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,7 @@ class Soak : public RoadPlayer {
         for (const std::string& path : engine::listAssets(".png"))
             engine::TextureCache::instance().addImage(path);
     }
+    void afterEachFrameDo(std::function<void()> what) { afterEachFrame = std::move(what); }
     bool firstRoad() { return playWholeRoad(); }
     bool nextRoad() { return playRoadFromTitle(); }
 
@@ -157,23 +160,28 @@ void WholeRoadsInAWindow(benchmark::State& state) {
         cache.setDropPixelsOnceUploaded(true);
         cache.setReleaseUnused(true);
         cache.setDecodeAhead(true);
-        std::vector<long> resident;
+        std::vector<long> resident, peaks;
+        long peak = 0;
+        soak.afterEachFrameDo([&] { peak = std::max(peak, residentKilobytes()); });
         unsigned decoded = cache.decodeCount();
         for (int road = 0; road < roads; ++road) {
+            peak = 0;
             if (!(road == 0 ? soak.firstRoad() : soak.nextRoad())) {
                 state.SkipWithError("a road did not come round to the title scene");
                 break;
             }
             engine::AutoreleasePool::instance().drain();
             resident.push_back(residentKilobytes());
+            peaks.push_back(peak);
             std::fprintf(stderr,
-                         "road %2d: %6zu live objects, %7ld KB resident (%ld own, %ld of files), "
-                         "%zu KB of heap in use, %u pictures decoded\n",
-                         road + 1, engine::Ref::liveCount(), resident.back(),
-                         statusKilobytes("RssAnon"), statusKilobytes("RssFile"),
-                         mallinfo2().uordblks / 1024, cache.decodeCount() - decoded);
+                         "road %2d: peak %7ld KB; at the end %7ld KB resident (%ld own, %ld of "
+                         "files), %zu KB of heap in use, %6zu live objects, %u pictures decoded\n",
+                         road + 1, peak, resident.back(), statusKilobytes("RssAnon"),
+                         statusKilobytes("RssFile"), mallinfo2().uordblks / 1024,
+                         engine::Ref::liveCount(), cache.decodeCount() - decoded);
             decoded = cache.decodeCount();
         }
+        soak.afterEachFrameDo(nullptr);
         engine::TextureWarmUp::instance().cancel();
         cache.setDecodeAhead(false);
         cache.setReleaseUnused(false);
@@ -184,6 +192,8 @@ void WholeRoadsInAWindow(benchmark::State& state) {
         state.counters["rss_kb_after_road_1"] = double(resident.front());
         state.counters["rss_kb_after_last_road"] = double(resident.back());
         state.counters["rss_growth_pct"] = growthPercent(resident);
+        state.counters["peak_rss_kb"] = double(*std::max_element(peaks.begin(), peaks.end()));
+        state.counters["peak_rss_kb_last_road"] = double(peaks.back());
     }
     renderer.reset();
     SDL_DestroyWindow(window);
