@@ -55,7 +55,10 @@ void TextureWarmUp::work() {
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
         // Only a few finished pictures wait at a time: decoded pixels are the memory to save.
-        changed.wait(hold, [this] { return !queued.empty() && finished.size() < kAhead; });
+        // Nor is one decoded while the last one handed over is being uploaded: its pixels and
+        // the renderer's copy would be held at the same time as this one's and SDL's.
+        changed.wait(
+            hold, [this] { return !queued.empty() && finished.size() < kAhead && !handingOver; });
         Job job = std::move(queued.front());
         queued.pop_front();
         busy = true;
@@ -74,11 +77,16 @@ Texture* TextureWarmUp::takeReady() {
     std::optional<Job> job;
     {
         std::lock_guard<std::mutex> hold(lock);
-        if (finished.empty()) return nullptr;
-        job = std::move(finished.front());
-        finished.pop_front();
+        // The picture handed over last time is uploaded by now.
+        handingOver = false;
+        if (!finished.empty()) {
+            job = std::move(finished.front());
+            finished.pop_front();
+            handingOver = true;
+        }
     }
     changed.notify_all();
+    if (!job) return nullptr;
     TextureCache& cache = TextureCache::instance();
     if (job->packed) cache.addPacked(job->path, std::move(*job->packed));
     if (!job->image || cache.contains(job->path)) return nullptr;
@@ -90,6 +98,7 @@ void TextureWarmUp::cancel() {
     queued.clear();
     changed.wait(hold, [this] { return !busy; });
     finished.clear();
+    handingOver = false;
 }
 
 std::size_t TextureWarmUp::pending() const {

@@ -25,7 +25,8 @@ class TextureWarmUp {
     // the cache as packed copies (see TextureCache::setWanted), not as textures.
     void add(const std::vector<std::string>& paths, bool packed = false);
     // The next picture the worker has finished, now in the texture cache; null when none is
-    // ready (a failed decode is left for addImage to report when the game asks).
+    // ready (a failed decode is left for addImage to report when the game asks). The caller
+    // uploads it before it calls again: the worker decodes the next one only after that call.
     Texture* takeReady();
     // Drops the queue and what is finished, once the picture being decoded is done.
     void cancel();
@@ -49,6 +50,7 @@ class TextureWarmUp {
     std::condition_variable changed;
     std::deque<Job> queued, finished;
     bool busy = false;
+    bool handingOver = false;  // a picture taken, not yet uploaded
     std::optional<std::thread> worker;
 };
 

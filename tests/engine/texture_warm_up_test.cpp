@@ -2,6 +2,7 @@
 // have made them, and a failure is still reported by addImage alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,34 @@ TEST_F(TextureWarmUpTest, PicturesWarmedWhileOthersLoadOnDemandMatchPlainDecodes
         EXPECT_TRUE(texture->pixels() == plain->rgba) << path;
     }
     cache.removeAll();
+}
+
+// An upload takes a while; the worker must not decode the next picture meanwhile, or both
+// pictures' copies would be held at once.
+TEST_F(TextureWarmUpTest, NoPictureIsDecodedWhileTheOneHandedOverIsUploaded) {
+    struct SlowUploads : NullRenderer {
+        void prepare(const Texture& texture) override {
+            uploading = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(6));
+            prepared.push_back(texture.sourcePath());
+            uploading = false;
+        }
+        std::atomic<bool> uploading = false;
+        std::vector<std::string> prepared;
+    } slow;
+    std::atomic<int> overlaps = 0;
+    TextureCache::instance().setDecoder([&](const std::string&, std::string&) {
+        if (slow.uploading) ++overlaps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (slow.uploading) ++overlaps;
+        return std::optional<DecodedImage>(DecodedImage{3, 1, std::vector<std::uint8_t>(12, 90)});
+    });
+    SceneControl::instance().setRenderer(&slow);
+    TextureWarmUp::instance().add({"a.png", "b.png", "c.png", "d.png"});
+    framesUntilWarm();
+    EXPECT_EQ(slow.prepared, (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
+    EXPECT_EQ(overlaps, 0);
+    SceneControl::instance().setRenderer(&renderer);
 }
 
 // A file holding only a PNG's signature and header, stating its sides.
