@@ -1,6 +1,6 @@
 // Pictures decoded ahead of need: a worker thread decodes the queued paths with the texture
-// cache's decoder, and each frame hands one finished picture to the cache and the renderer, so a
-// stage built later finds its pictures ready. It changes only how soon a picture is in the cache,
+// cache's decoder, and a frame hands at most one finished picture to the cache and the renderer
+// (the next is decoded once it is uploaded), so a stage built later finds its pictures ready. It changes only how soon a picture is in the cache,
 // never which picture a path gives or what a failed one logs (that stays with addImage).
 #pragma once
 #include <condition_variable>
