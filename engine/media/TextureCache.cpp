@@ -2,6 +2,7 @@
 #include "engine/media/TextureCache.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/AssetPath.h"
 #include "engine/core/Log.h"
@@ -101,16 +102,25 @@ void TextureCache::addPacked(const std::string& path, PackedImage image) {
     if (!textures.count(path)) packed[path] = std::move(image);
 }
 
+namespace {
+
+bool isFolder(const std::string& entry) {
+    return entry.ends_with("/*");
+}
+
+// Whether a path or "folder/*" entry names the path: a folder names the pictures directly in it.
+bool names(const std::string& entry, const std::string& path) {
+    if (!isFolder(entry)) return entry == path;
+    const std::string_view folder = std::string_view(entry).substr(0, entry.size() - 1);
+    return path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos;
+}
+
+}  // namespace
+
 bool TextureCache::listHolds(const std::vector<std::string>& pathsAndFolders,
                              const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view folder = slash == std::string::npos
-                                        ? std::string_view()
-                                        : std::string_view(path).substr(0, slash + 1);
-    return std::any_of(pathsAndFolders.begin(), pathsAndFolders.end(), [&](const std::string& w) {
-        return w.ends_with("/*") ? std::string_view(w).substr(0, w.size() - 1) == folder
-                                 : w == path;
-    });
+    return std::any_of(pathsAndFolders.begin(), pathsAndFolders.end(),
+                       [&](const std::string& entry) { return names(entry, path); });
 }
 
 void TextureCache::releaseUnused(std::uint64_t askedSince) {
@@ -138,16 +148,14 @@ namespace {
 std::vector<std::string> picturesIn(const std::vector<std::string>& list,
                                     std::vector<std::string>& assets) {
     std::vector<std::string> paths;
-    for (const std::string& w : list) {
-        if (!w.ends_with("/*")) {
-            paths.push_back(w);
+    for (const std::string& entry : list) {
+        if (!isFolder(entry)) {
+            paths.push_back(entry);
             continue;
         }
         if (assets.empty()) assets = listAssets(".png");
-        const std::string_view folder = std::string_view(w).substr(0, w.size() - 1);
-        for (const std::string& path : assets)
-            if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos)
-                paths.push_back(path);
+        std::copy_if(assets.begin(), assets.end(), std::back_inserter(paths),
+                     [&](const std::string& path) { return names(entry, path); });
     }
     return paths;
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/AssetPath.h"
@@ -153,55 +154,50 @@ TEST_F(TextureSpriteTest, EmptySpritesDrawOnlyWhenGivenATextureRectangle) {
     EXPECT_EQ(r.texture, nullptr) << "a plain colour";
 }
 
-TEST(DefaultDecoder, ReadsAPngAsStraightRgbaRowsTopToBottom) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "sudsbury_decoder_test";
+// The default decoder on a surface saved as a PNG file in its own asset folder, read back
+// through the texture cache: the pixels it gives, or nothing when the file cannot be made.
+std::optional<std::vector<std::uint8_t>> pixelsThroughTheCache(SDL_Surface* surface,
+                                                               const char* folder) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
+    const bool saved = IMG_SavePNG(surface, (dir / "p.png").c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::optional<std::vector<std::uint8_t>> pixels;
+    if (saved) {
+        setAssetRoot(dir.string());
+        TextureCache::instance().removeAll();
+        if (Texture* t = TextureCache::instance().addImage("p.png")) pixels = t->pixels();
+        TextureCache::instance().removeAll();
+        setAssetRoot("assets");
+    }
+    std::filesystem::remove_all(dir);
+    return pixels;
+}
+
+TEST(DefaultDecoder, ReadsAPngAsStraightRgbaRowsTopToBottom) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<std::uint8_t*>(surface->pixels);
     const std::uint8_t rows[2][8] = {{255, 0, 0, 255, 0, 255, 0, 128},
                                      {0, 0, 255, 255, 10, 20, 30, 0}};
     for (int y = 0; y < 2; ++y) std::memcpy(px + y * surface->pitch, rows[y], 8);
-    ASSERT_EQ(IMG_SavePNG(surface, (dir / "p.png").c_str()), 0);
-    SDL_FreeSurface(surface);
-
-    setAssetRoot(dir.string());
-    TextureCache::instance().removeAll();
-    Texture* t = TextureCache::instance().addImage("p.png");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->width(), 2);
-    EXPECT_EQ(t->height(), 2);
-    const std::vector<std::uint8_t>& p = t->pixels();
-    EXPECT_EQ(std::vector<std::uint8_t>(p.begin(), p.begin() + 8),
+    const auto p = pixelsThroughTheCache(surface, "sudsbury_decoder_test");
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->size(), 2u * 2 * 4) << "two by two";
+    EXPECT_EQ(std::vector<std::uint8_t>(p->begin(), p->begin() + 8),
               std::vector<std::uint8_t>(rows[0], rows[0] + 8));
-    EXPECT_EQ(std::vector<std::uint8_t>(p.begin() + 8, p.begin() + 12),
+    EXPECT_EQ(std::vector<std::uint8_t>(p->begin() + 8, p->begin() + 12),
               (std::vector<std::uint8_t>{0, 0, 255, 255}));
-    TextureCache::instance().removeAll();
-    setAssetRoot("assets");
-    std::filesystem::remove_all(dir);
 }
 
 // A palette PNG takes its colours from its palette, not from the index values.
 TEST(DefaultDecoder, ReadsAPalettePngThroughItsPalette) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "sudsbury_palette_test";
-    std::filesystem::create_directories(dir);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
     const SDL_Color colours[2] = {{200, 10, 20, 255}, {5, 90, 250, 255}};
     SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
     static_cast<std::uint8_t*>(surface->pixels)[0] = 1;
     static_cast<std::uint8_t*>(surface->pixels)[1] = 0;
-    ASSERT_EQ(IMG_SavePNG(surface, (dir / "p.png").c_str()), 0);
-    SDL_FreeSurface(surface);
-
-    setAssetRoot(dir.string());
-    TextureCache::instance().removeAll();
-    Texture* t = TextureCache::instance().addImage("p.png");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->pixels(), (std::vector<std::uint8_t>{5, 90, 250, 255, 200, 10, 20, 255}));
-    TextureCache::instance().removeAll();
-    setAssetRoot("assets");
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(pixelsThroughTheCache(surface, "sudsbury_palette_test"),
+              (std::vector<std::uint8_t>{5, 90, 250, 255, 200, 10, 20, 255}));
 }
 
 }  // namespace
